@@ -1,0 +1,68 @@
+// numora-cli: the scriptable front end over the puzzle engine and the game document.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/options.h"
+
+namespace {
+
+std::vector<cli::Command> AllCommands() {
+    std::vector<cli::Command> commands;
+    cli::AddEngineCommands(commands);
+    return commands;
+}
+
+void PrintHelp(const std::vector<cli::Command>& commands) {
+    std::printf(
+        "Usage: numora-cli COMMAND [OPTIONS] [FILE...]\n"
+        "\n"
+        "Works on Sudoku puzzles, one per line: 81 cells where '1'..'9' are givens and\n"
+        "'.', '0', 'x', 'X' or '?' are empty; other characters are ignored. Blank lines and\n"
+        "lines starting with '#' are skipped. Puzzles come from the files named, or from\n"
+        "standard input when none is named (or the name is '-').\n"
+        "\n"
+        "Commands:\n");
+    for (const cli::Command& command : commands) {
+        std::printf("  %s %s\n", command.szName, command.szUsage);
+        std::string strSummary = command.szSummary;
+        size_t nStart = 0;
+        while (nStart < strSummary.size()) {
+            size_t nEnd = strSummary.find('\n', nStart);
+            if (nEnd == std::string::npos) nEnd = strSummary.size();
+            std::printf("      %s\n", strSummary.substr(nStart, nEnd - nStart).c_str());
+            nStart = nEnd + 1;
+        }
+    }
+    std::printf(
+        "\n"
+        "Exit status: 0 when everything was done, 1 when a line or a file was wrong (the rest\n"
+        "is still done), 2 for a wrong command or option.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<cli::Command> commands = AllCommands();
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return cli::UsageError("no command given");
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        PrintHelp(commands);
+        return cli::EXIT_OK;
+    }
+    for (const cli::Command& command : commands) {
+        if (args[0] != command.szName) continue;
+        std::vector<std::string> rest(args.begin() + 1, args.end());
+        for (const std::string& strArg : rest) {
+            if (strArg == "--help" || strArg == "-h") {
+                std::printf("Usage: numora-cli %s %s\n%s", command.szName, command.szUsage,
+                            command.szSummary);
+                return cli::EXIT_OK;
+            }
+        }
+        return command.pRun(rest);
+    }
+    if (args[0].size() > 1 && args[0][0] == '-') return cli::UsageError("unknown option '" + args[0] + "'");
+    return cli::UsageError("unknown command '" + args[0] + "'");
+}
