@@ -1,0 +1,101 @@
+// The game document: one game with its board, mode, property lines and move history, and every
+// operation that changes it. Free of any window system; views listen through IDocObserver and
+// the user is reached through the platform services.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "document/doc_dialogs.h"
+#include "document/doc_observer.h"
+#include "document/doc_settings.h"
+#include "document/move.h"
+#include "engine/board.h"
+
+constexpr int HISTORY_SIZE = 1000;
+constexpr int PROPERTY_LINES = 40;
+
+class CDocSuDoKu {
+public:
+    // Entries below m_nHistoryPos are undo moves, those from m_nHistoryPos to
+    // m_nHistoryCount - 1 redo moves; 0 <= pos <= count <= HISTORY_SIZE.
+    CMove m_aHistory[HISTORY_SIZE];
+    int m_nHistoryPos;
+    int m_nHistoryCount;
+    CBoard m_board;
+    bool m_bConfigure;
+    bool m_bPreferSymmetric;
+    int m_nPropertyCount;
+    std::string m_astrProperties[PROPERTY_LINES];
+
+    CDocSuDoKu();
+    virtual ~CDocSuDoKu() = default;
+
+    // --- Views and settings ---
+    void AddObserver(IDocObserver* pObserver);
+    void RemoveObserver(IDocObserver* pObserver);
+    void UpdateAllViews(int nHint);
+    void SetSettings(const CDocSettings& settings) { m_settings = settings; }
+    const CDocSettings& Settings() const { return m_settings; }
+
+    // The modified flag. Virtual so that a framework document can keep its own flag in step.
+    virtual bool IsModified() const { return m_bModified; }
+    virtual void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
+
+    // --- Moves and history ---
+    void SetDigit(int nRow, int nCol, int nDigit);
+    void SetCandidate(int nRow, int nCol, int nDigit, bool bEnable);
+    void SetConfigureMode(bool bConfigure);
+    void RefreshProperties();
+    int GetPropertyCount() const { return m_nPropertyCount; }
+    std::string GetProperty(int i) const;
+    CMove ApplyMove(CMove move);
+    int RecordMove(CMove move);
+
+    // --- Commands, with the state their update handlers show ---
+    bool CanUndo() const { return m_nHistoryPos > 0; }
+    bool CanRedo() const { return m_nHistoryPos < m_nHistoryCount; }
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnEditClearSolution();
+    void OnEditEraseAll();
+    void OnGamePreferSymmetric() { m_bPreferSymmetric = !m_bPreferSymmetric; }
+    void OnCheckSolvable();
+
+    // --- .sud files ---
+    // The file's bytes as Save writes them.
+    std::vector<uint8_t> StoreBytes() const;
+    // Loads a whole file's bytes. Everything is checked before anything changes: on a short file
+    // or an out-of-range value the game stays exactly as it was and false is returned (the caller
+    // shows "Unexpected file format."). Zero bytes are not a game: callers leave the board alone.
+    bool LoadBytes(const std::vector<uint8_t>& bytes);
+    // Save and Open on a path. Save writes beside the target and renames over it only when every
+    // byte is on disk; on failure strError says why and the old file is untouched.
+    bool SaveFile(const std::string& strPath, std::string& strError);
+    enum class LoadResult { Loaded, EmptyFile, BadFormat, ReadError };
+    LoadResult LoadFile(const std::string& strPath, std::string& strError);
+
+    // --- Import, new game, export ---
+    void OnFileImport(IImportDialog& dialog);
+    // Reduces puzzle text to its cell characters ("0" for empty); 81 of them make a puzzle.
+    static std::string ReduceImportText(const std::string& strText);
+    // The new-document request. nullptr for the dialog is only allowed on the first request.
+    bool OnNewDocument(INewGameDialog* pDialog);
+    void OnFileExportHtml();
+    std::string ExportHtmlText() const;
+    void OnOnlineSolver();
+
+    // --- Puzzle creation ---
+    int CreatePuzzle(int nMaxRating, bool bAnnounce);
+    void CreateYearFiles();
+
+    // True while CreatePuzzle runs; commands that change the game wait for it.
+    bool IsBusy() const { return m_bBusy; }
+
+protected:
+    bool m_bModified = false;
+    bool m_bBusy = false;
+    CDocSettings m_settings;
+    std::vector<IDocObserver*> m_observers;
+};

@@ -1,0 +1,43 @@
+// The batch run: many generated puzzles, rated and keyed, the best of each rating written to
+// text files.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+constexpr int BATCH_RATINGS = 10;      // file0.txt .. file9.txt
+constexpr int BATCH_KEEP = 200;        // lines per file at most
+constexpr long long BATCH_DEFAULT_PUZZLES = 140000;
+
+struct BatchRecord {
+    int nScore;
+    std::string strKey;
+};
+
+struct BatchOptions {
+    long long nPuzzles = BATCH_DEFAULT_PUZZLES;
+    int nThreads = 1;
+    uint64_t nSeed = 0;
+    bool bSymmetric = false;
+    // Called now and then from the calling thread with the number of puzzles done.
+    std::function<void(long long nDone)> onProgress;
+};
+
+struct BatchResult {
+    // Per rating, the kept records in the order they are written: highest score first, equal
+    // scores by key.
+    std::vector<BatchRecord> aRecords[BATCH_RATINGS];
+    long long nPuzzles = 0;
+};
+
+BatchResult RunBatch(const BatchOptions& options);
+
+// Writes file0.txt .. file9.txt into strDir (a folder; "" is the current one). A file that cannot
+// be created or fully written is left out and named in the result; the others are still written.
+std::vector<std::string> WriteBatchFiles(const BatchResult& result, const std::string& strDir);
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+// The engine exactly as its algorithms are written, slow and plain, kept so that the fast engine
+// can be checked against it on many random boards. Same fields, same operations.
+
+#include <string>
+
+#include "engine/board.h"  // step modes, CCellWeight, CCellPos, CDigitSet
+
+namespace reference {
+
+class CLiteralBoard {
+public:
+    CCellPos m_aOrder[81];    // solving order of the last BuildOrder; entries past the count stale
+    int m_nOrderCount;        // valid entries in m_aOrder
+    int m_aSolution[81];      // the givens in configure mode, else the full solution
+    int m_aCells[81];         // what the player sees: givens and the player's own figures
+    bool m_abGiven[81];       // the cell is a given
+    int m_aAux[81];           // per-cell value that is only cleared, saved and loaded
+    bool m_abEnabled[81][10]; // candidate d of the cell still allowed; index 0 unused
+
+    CLiteralBoard();
+
+    // --- Board record and candidates ---
+    void Clear();
+    void ResetToGivens();
+    static void TallyRow(const int* aGrid, int nRow, int anTally[10]);
+    static void TallyCol(const int* aGrid, int nCol, int anTally[10]);
+    static void TallyBox(const int* aGrid, int nRow, int nCol, int anTally[10]);
+    static int CountMissing(const int anTally[10]);
+    // Candidates of one cell of aGrid. With pOut null: the number of digits free in the cell's
+    // row, column and box, flags ignored. Otherwise the free digits whose flag is set (all of
+    // them with bAll), ascending, written to pOut; returns how many.
+    int GetCandidates(const int* aGrid, int nRow, int nCol, bool bAll, int* pOut) const;
+    int GetSingleCandidate(int nRow, int nCol) const;
+
+    // --- Solution search and counting ---
+    void BuildOrder(const int* aGrid);
+    CCellPos PickNextCell(CCellWeight aWeights[81]);
+    void LowerPeerWeights(CCellWeight aWeights[81], int nRow, int nCol);
+    bool FillRandom(int nDepth);
+    int CountFrom(int* aGrid, int nDepth, int nCap, bool bCountAll);
+    int CountGivenSolutions(int nCap);
+    int Solve();
+
+    // --- Solving steps and hints ---
+    int CollectCells(CCellCandidates aOut[9], int nTop, int nLeft, int nHeight, int nWidth) const;
+    bool FindNakedSingle(int nMode);
+    int FindHiddenSingle(int nTop, int nLeft, int nHeight, int nWidth, int nMode);
+    bool FindHiddenSingleInBox(int nMode);
+    bool FindHiddenSingleInLine(int nMode);
+    bool FindLineBox(bool bRows, int nMode);
+    bool FindBoxLine(int nTop, int nLeft, int nSize, int nMode);
+    bool FindBoxLineAll(int nMode);
+    bool FindCoveredSubset(const CCellCandidates* aList, int nCount, CDigitSet acc, int* anChosen,
+                           int nDepth, int nN, int nMode);
+    bool FindSubsetInRect(int nN, int nTop, int nLeft, int nHeight, int nWidth, int nMode);
+    bool FindSubsetInBoxes(int nN, int nMode);
+    bool FindSubsetInLines(int nN, int nMode);
+    // Step nStep (1..12) in the given mode; the numbering of ApplyEasiestStep.
+    bool RunStep(int nStep, int nMode);
+    int ApplyEasiestStep();
+    bool GiveHint(int nMode);
+
+    // --- Difficulty rating ---
+    int Rate(int* pScore) const;
+
+    // --- Puzzle generator and pattern key ---
+    bool Generate(bool bSymmetric);
+    std::string GetPatternKey() const;
+};
+
+}  // namespace reference
