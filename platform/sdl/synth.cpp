@@ -69,7 +69,7 @@ std::vector<Note> NotesOf(int nResource) {
     switch (nResource) {
     case WAVE_CLICK:
         // A short tick, gone in a few milliseconds.
-        return {{0.0, 1800.0, 0.025, 0.5, 0.004, 0.0, 0.3}};
+        return {{0.0, 1800.0, 0.025, 0.8, 0.004, 0.0, 0.3}};
     case WAVE_SOLVED:
         // A rising major arpeggio.
         return {{0.00, C5, 0.14, 0.35, 0.15},
