@@ -47,13 +47,14 @@ int Connect(const std::string& strSocket) {
     return nSocket;
 }
 
-bool WaitReadable(int nSocket, int nTimeoutMs) {
-    pollfd poller{nSocket, POLLIN, 0};
+// False on time-out, failure, or when nWake (if given) becomes readable first.
+bool WaitReadable(int nSocket, int nTimeoutMs, int nWake = -1) {
+    pollfd pollers[2] = {{nSocket, POLLIN, 0}, {nWake, POLLIN, 0}};
     int nReady;
     do {
-        nReady = poll(&poller, 1, nTimeoutMs);
+        nReady = poll(pollers, nWake >= 0 ? 2 : 1, nTimeoutMs);
     } while (nReady < 0 && errno == EINTR);
-    return nReady > 0;
+    return nReady > 0 && pollers[1].revents == 0;
 }
 
 bool SendAll(int nSocket, const std::string& strData) {
@@ -69,12 +70,13 @@ bool SendAll(int nSocket, const std::string& strData) {
     return true;
 }
 
-// Reads until the peer stops writing; false when it sends more than nLimit bytes, stalls or fails.
-bool ReceiveAll(int nSocket, size_t nLimit, std::string& strData) {
+// Reads until the peer stops writing; false when it sends more than nLimit bytes, stalls, fails
+// or nWake says the reader is stopping.
+bool ReceiveAll(int nSocket, size_t nLimit, std::string& strData, int nWake = -1) {
     strData.clear();
     char acBuffer[1024];
     for (;;) {
-        if (!WaitReadable(nSocket, CONNECTION_TIMEOUT_MS))
+        if (!WaitReadable(nSocket, CONNECTION_TIMEOUT_MS, nWake))
             return false;
         ssize_t n = recv(nSocket, acBuffer, sizeof(acBuffer), 0);
         if (n < 0 && errno == EINTR)
@@ -182,11 +184,15 @@ bool CSingleInstanceServer::Start(const std::string& strSocket) {
     if (lstat(strSocket.c_str(), &status) == 0) {
         // Someone answers there: that program keeps the socket.
         int nOther = Connect(strSocket);
+        const int nError = errno;
         if (nOther >= 0) {
             close(nOther);
             return false;
         }
-        // Left behind by a program that crashed.
+        // Only a socket nobody listens on was left behind by a program that crashed; a busy
+        // one (a full backlog) still belongs to a running program.
+        if (S_ISSOCK(status.st_mode) && nError != ECONNREFUSED)
+            return false;
         if (unlink(strSocket.c_str()) != 0)
             return false;
     }
@@ -245,7 +251,7 @@ void CSingleInstanceServer::Run() {
 void CSingleInstanceServer::Serve(int nConnection) {
     std::string strMessage;
     if (!PeerIsUs(nConnection) ||
-        !ReceiveAll(nConnection, HEADER_LENGTH + MAX_INSTANCE_PATH, strMessage))
+        !ReceiveAll(nConnection, HEADER_LENGTH + MAX_INSTANCE_PATH, strMessage, m_anWake[0]))
         return;
     std::string strPath = PathFromInstanceMessage(strMessage);
     if (strPath.empty())

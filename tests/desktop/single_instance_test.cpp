@@ -196,6 +196,15 @@ TEST_F(SingleInstanceTest, ReplacesTheSocketOfACrashedProgram) {
     EXPECT_EQ(RunPosted(), std::vector<std::string>{m_strGame});
 }
 
+TEST_F(SingleInstanceTest, ReplacesAnythingElseInTheSocketsPlace) {
+    WriteFile(m_strSocket, "not a socket");
+    auto server = MakeServer();
+    ASSERT_TRUE(server.Start(m_strSocket));
+    EXPECT_TRUE(S_ISSOCK(ModeOf(m_strSocket)));
+    EXPECT_TRUE(SendToRunningInstance(m_strGame, m_strSocket));
+    EXPECT_EQ(RunPosted(), std::vector<std::string>{m_strGame});
+}
+
 TEST_F(SingleInstanceTest, ASecondServerLeavesTheRunningOneAlone) {
     auto first = MakeServer();
     ASSERT_TRUE(first.Start(m_strSocket));
