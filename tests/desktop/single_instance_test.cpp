@@ -5,6 +5,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -142,6 +143,18 @@ TEST_F(SingleInstanceTest, HandsAFileToTheRunningServerOnItsThread) {
     server.Stop();
     EXPECT_FALSE(std::filesystem::exists(m_strSocket));
     EXPECT_FALSE(SendToRunningInstance(m_strGame, m_strSocket)) << "nobody listens any more";
+}
+
+// The handover between two processes, the second one started from its own working folder.
+TEST_F(SingleInstanceTest, ASecondProcessHandsItsFileOver) {
+    auto server = MakeServer();
+    ASSERT_TRUE(server.Start(m_strSocket));
+    const std::string strCommand = "cd '" + m_temp.Path().string() + "' && '" HANDOVER_CLIENT "' ";
+    EXPECT_EQ(std::system((strCommand + "game.sud '" + m_strSocket + "'").c_str()), 0);
+    EXPECT_EQ(RunPosted(), std::vector<std::string>{m_strGame});
+    EXPECT_NE(std::system((strCommand + "missing.sud '" + m_strSocket + "'").c_str()), 0)
+        << "a file that is not there is not taken, so that program starts on its own";
+    EXPECT_TRUE(RunPosted().empty());
 }
 
 TEST_F(SingleInstanceTest, IgnoresMalformedMessagesAndKeepsServing) {
