@@ -3,7 +3,6 @@
 #include "app/single_instance.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3)
-        return 2;
+    if (argc != 3) return 2;
     return SendToRunningInstance(argv[1], argv[2]) ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "app/single_instance.h"
 
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -12,14 +13,12 @@
 #include <random>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "tests/desktop/temp_dir.h"
 
 namespace {
 
 mode_t ModeOf(const std::string& strPath) {
-    struct stat status{};
+    struct stat status {};
     EXPECT_EQ(lstat(strPath.c_str(), &status), 0) << strPath;
     return status.st_mode;
 }
@@ -75,11 +74,12 @@ protected:
     }
 
     CSingleInstanceServer MakeServer() {
-        return CSingleInstanceServer([this](const std::string& strPath) { m_astrOpened.push_back(strPath); },
-                                     [this](std::function<void()> fnCall) {
-                                         std::lock_guard lock(m_mutex);
-                                         m_afnPosted.push_back(std::move(fnCall));
-                                     });
+        return CSingleInstanceServer(
+            [this](const std::string& strPath) { m_astrOpened.push_back(strPath); },
+            [this](std::function<void()> fnCall) {
+                std::lock_guard lock(m_mutex);
+                m_afnPosted.push_back(std::move(fnCall));
+            });
     }
 
     // Runs what the server posted; returns the paths it opened.
@@ -89,8 +89,7 @@ protected:
             std::lock_guard lock(m_mutex);
             afnCalls.swap(m_afnPosted);
         }
-        for (auto& fnCall : afnCalls)
-            fnCall();
+        for (auto& fnCall : afnCalls) fnCall();
         return std::exchange(m_astrOpened, {});
     }
 
@@ -163,8 +162,7 @@ TEST_F(SingleInstanceTest, IgnoresMalformedMessagesAndKeepsServing) {
 
     std::mt19937 random(2026);
     std::string strRandom(3000, '\0');
-    for (char& c : strRandom)
-        c = static_cast<char>(random());
+    for (char& c : strRandom) c = static_cast<char>(random());
     const std::string strHeader = "numora-open\n";
     const std::string strDirectoryPath = m_strDirectory;
     const struct {

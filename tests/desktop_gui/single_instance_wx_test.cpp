@@ -1,8 +1,8 @@
-#include <fstream>
-#include <thread>
-
 #include <gtest/gtest.h>
 #include <wx/app.h>
+
+#include <fstream>
+#include <thread>
 
 #include "app/single_instance.h"
 #include "tests/desktop/temp_dir.h"
