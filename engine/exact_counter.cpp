@@ -1,35 +1,154 @@
 #include "engine/exact_counter.h"
 
-#include <bit>
-#include <cstdint>
+#include <cstring>
+
+#include "engine/candidate_masks.h"
 
 namespace engine {
 namespace {
 
-constexpr uint16_t ALL_DIGITS = 0x1FF;  // bit d-1 stands for digit d
+// Constraint propagation with naked and hidden singles, branching on the open cell with the
+// fewest candidates. Hidden singles assume every unit takes each digit once, which holds
+// whenever the givens do not clash; clashing givens go to the plain search below instead.
+constexpr DigitMask SOLVED = 0x8000;  // set on a filled cell, beside its digit's bit
 
-struct Search {
-    uint16_t anRow[9];
-    uint16_t anCol[9];
-    uint16_t anBox[9];
-    uint8_t anEmpty[81];  // the cells still to fill; the first nLeft are open
+struct CState {
+    DigitMask anCand[81];  // open cell: its candidates; filled cell: SOLVED | its digit's bit
+    int nOpen;
+};
+
+struct CPropagator {
     int nCap;
     int nFound;
+    int* aFirst;
 
-    // Depth-first over the most constrained open cell. Stops once nFound passes nCap.
+    // Writes the digit into the cell and takes it from the peers; every peer left with one
+    // candidate is filled in turn. False on a contradiction.
+    static bool Assign(CState& s, int nCell, DigitMask nBit) {
+        uint8_t anQueue[81];
+        DigitMask anQueueBit[81];
+        int nHead = 0, nTail = 0;
+        anQueue[nTail] = static_cast<uint8_t>(nCell);
+        anQueueBit[nTail++] = nBit;
+        while (nHead < nTail) {
+            int nNow = anQueue[nHead];
+            DigitMask nNowBit = anQueueBit[nHead++];
+            DigitMask nMine = s.anCand[nNow];
+            if (nMine & SOLVED) {
+                if ((nMine & ALL_DIGITS) != nNowBit) return false;
+                continue;
+            }
+            if (!(nMine & nNowBit)) return false;
+            s.anCand[nNow] = SOLVED | nNowBit;
+            --s.nOpen;
+            for (uint8_t nPeer : GEOMETRY.anPeers[nNow]) {
+                DigitMask m = s.anCand[nPeer];
+                if (!(m & nNowBit)) continue;
+                if (m & SOLVED) return false;
+                m = static_cast<DigitMask>(m & ~nNowBit);
+                if (m == 0) return false;
+                s.anCand[nPeer] = m;
+                if ((m & (m - 1)) == 0) {
+                    anQueue[nTail] = nPeer;
+                    anQueueBit[nTail++] = m;
+                    if (nTail == 81) {
+                        // Every slot used: compact what is still waiting.
+                        std::memmove(anQueue, anQueue + nHead, (nTail - nHead) * sizeof anQueue[0]);
+                        std::memmove(anQueueBit, anQueueBit + nHead,
+                                     (nTail - nHead) * sizeof anQueueBit[0]);
+                        nTail -= nHead;
+                        nHead = 0;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    // Hidden singles until none is left. False on a contradiction.
+    static bool HiddenSingles(CState& s) {
+        bool bChanged = true;
+        while (bChanged && s.nOpen > 0) {
+            bChanged = false;
+            for (const auto& anCells : GEOMETRY.anUnitCells) {
+                DigitMask nOnce = 0, nTwice = 0, nPlaced = 0;
+                for (uint8_t nCell : anCells) {
+                    DigitMask m = s.anCand[nCell];
+                    if (m & SOLVED) {
+                        nPlaced |= m;
+                    } else {
+                        nTwice |= nOnce & m;
+                        nOnce |= m;
+                    }
+                }
+                if (((nOnce | nPlaced) & ALL_DIGITS) != ALL_DIGITS) return false;
+                DigitMask nSingle = static_cast<DigitMask>(nOnce & ~nTwice);
+                if (nSingle == 0) continue;
+                DigitMask nBit = static_cast<DigitMask>(nSingle & -nSingle);
+                for (uint8_t nCell : anCells) {
+                    DigitMask m = s.anCand[nCell];
+                    if (!(m & SOLVED) && (m & nBit)) {
+                        if (!Assign(s, nCell, nBit)) return false;
+                        break;
+                    }
+                }
+                bChanged = true;
+            }
+        }
+        return true;
+    }
+
+    void Search(CState& s) {
+        if (!HiddenSingles(s)) return;
+        if (s.nOpen == 0) {
+            if (nFound == 0 && aFirst != nullptr)
+                for (int i = 0; i < 81; ++i) aFirst[i] = LowestDigit(s.anCand[i] & ALL_DIGITS);
+            ++nFound;
+            return;
+        }
+        int nBest = -1, nBestCount = 10;
+        for (int i = 0; i < 81; ++i) {
+            DigitMask m = s.anCand[i];
+            if (m & SOLVED) continue;
+            int n = CountDigits(m);
+            if (n < nBestCount) {
+                nBestCount = n;
+                nBest = i;
+                if (n <= 2) break;
+            }
+        }
+        DigitMask nFree = s.anCand[nBest];
+        while (nFree != 0 && nFound <= nCap) {
+            DigitMask nBit = static_cast<DigitMask>(nFree & -nFree);
+            nFree ^= nBit;
+            CState next = s;
+            if (Assign(next, nBest, nBit)) Search(next);
+        }
+    }
+};
+
+// Depth-first over the most constrained open cell, checking each cell only against its units;
+// right for any givens, clashing ones included.
+struct CPlainSearch {
+    CUnitMasks units;
+    uint8_t anEmpty[81];  // the cells still to fill; the first nLeft are open
+    int aFill[81];
+    int nCap;
+    int nFound;
+    int* aFirst;
+
     void Run(int nLeft) {
         if (nLeft == 0) {
+            if (nFound == 0 && aFirst != nullptr) std::memcpy(aFirst, aFill, sizeof aFill);
             ++nFound;
             return;
         }
         int nBestIndex = 0;
-        uint16_t nBestFree = 0;
+        DigitMask nBestFree = 0;
         int nBestCount = 10;
         for (int i = 0; i < nLeft; ++i) {
-            int nCell = anEmpty[i];
-            int r = nCell / 9, c = nCell % 9, b = (r / 3) * 3 + c / 3;
-            uint16_t nFree = ALL_DIGITS & ~(anRow[r] | anCol[c] | anBox[b]);
-            int nCount = std::popcount(nFree);
+            DigitMask nFree = units.Free(anEmpty[i]);
+            int nCount = CountDigits(nFree);
             if (nCount < nBestCount) {
                 nBestCount = nCount;
                 nBestFree = nFree;
@@ -41,43 +160,78 @@ struct Search {
         int nCell = anEmpty[nBestIndex];
         anEmpty[nBestIndex] = anEmpty[nLeft - 1];
         anEmpty[nLeft - 1] = static_cast<uint8_t>(nCell);
-        int r = nCell / 9, c = nCell % 9, b = (r / 3) * 3 + c / 3;
         while (nBestFree != 0 && nFound <= nCap) {
-            uint16_t nBit = nBestFree & static_cast<uint16_t>(-nBestFree);
-            nBestFree ^= nBit;
-            anRow[r] |= nBit;
-            anCol[c] |= nBit;
-            anBox[b] |= nBit;
+            int d = LowestDigit(nBestFree);
+            nBestFree &= static_cast<DigitMask>(nBestFree - 1);
+            units.Add(nCell, d);
+            aFill[nCell] = d;
             Run(nLeft - 1);
-            anRow[r] &= ~nBit;
-            anCol[c] &= ~nBit;
-            anBox[b] &= ~nBit;
+            units.Remove(nCell, d);
         }
+        aFill[nCell] = 0;
         anEmpty[nLeft - 1] = anEmpty[nBestIndex];
         anEmpty[nBestIndex] = static_cast<uint8_t>(nCell);
     }
 };
 
+int CountPlain(const int* aGrid, int nCap, int* aFirst) {
+    CPlainSearch search;
+    search.nCap = nCap;
+    search.nFound = 0;
+    search.aFirst = aFirst;
+    search.units.Load(aGrid);
+    std::memcpy(search.aFill, aGrid, sizeof search.aFill);
+    int nLeft = 0;
+    for (int i = 0; i < 81; ++i)
+        if (aGrid[i] == 0) search.anEmpty[nLeft++] = static_cast<uint8_t>(i);
+    search.Run(nLeft);
+    return search.nFound;
+}
+
 }  // namespace
 
-int CountCompletions(const int* aGrid, int nCap) {
-    Search search{};
-    search.nCap = nCap;
-    int nLeft = 0;
-    for (int i = 0; i < 81; ++i) {
+int CountCompletions(const int* aGrid, int nCap, int* aFirst) {
+    if (nCap < 0) nCap = 0;
+    CUnitMasks units{};
+    bool bClash = false;
+    for (int i = 0; i < 81 && !bClash; ++i) {
         int d = aGrid[i];
-        if (d == 0) {
-            search.anEmpty[nLeft++] = static_cast<uint8_t>(i);
-            continue;
-        }
-        uint16_t nBit = static_cast<uint16_t>(1u << (d - 1));
-        int r = i / 9, c = i % 9;
-        search.anRow[r] |= nBit;
-        search.anCol[c] |= nBit;
-        search.anBox[(r / 3) * 3 + c / 3] |= nBit;
+        if (d == 0) continue;
+        DigitMask nBit = BitOf(d);
+        if ((units.anRow[RowOf(i)] | units.anCol[ColOf(i)] | units.anBox[BoxOf(i)]) & nBit)
+            bClash = true;
+        units.Add(i, d);
     }
-    search.Run(nLeft);
-    return search.nFound > nCap ? nCap + 1 : search.nFound;
+    int nFound;
+    if (bClash) {
+        nFound = CountPlain(aGrid, nCap, aFirst);
+    } else {
+        CState s;
+        s.nOpen = 0;
+        uint8_t anSingles[81];
+        int nSingles = 0;
+        bool bDead = false;
+        for (int i = 0; i < 81; ++i) {
+            if (aGrid[i] != 0) {
+                s.anCand[i] = SOLVED | BitOf(aGrid[i]);
+                continue;
+            }
+            DigitMask m = units.Free(i);
+            s.anCand[i] = m;
+            ++s.nOpen;
+            if (m == 0) bDead = true;
+            if (m != 0 && (m & (m - 1)) == 0) anSingles[nSingles++] = static_cast<uint8_t>(i);
+        }
+        CPropagator prop{nCap, 0, aFirst};
+        for (int k = 0; k < nSingles && !bDead; ++k) {
+            DigitMask m = s.anCand[anSingles[k]];
+            if (m & SOLVED) continue;
+            if (!CPropagator::Assign(s, anSingles[k], m)) bDead = true;
+        }
+        if (!bDead) prop.Search(s);
+        nFound = prop.nFound;
+    }
+    return nFound > nCap ? nCap + 1 : nFound;
 }
 
 }  // namespace engine
