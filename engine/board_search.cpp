@@ -3,6 +3,7 @@
 // The results are those of the plain algorithm: the order and the generator's draws of
 // BuildOrder, the completion Solve leaves and the draws of FillRandom are reproduced step for
 // step; only the candidate sets are bit masks and searches that cannot succeed are cut short.
+#include <bit>
 #include <cstring>
 
 #include "engine/board.h"
@@ -24,9 +25,11 @@ constexpr float PEER_REDUCTION = 0.3f;  // per ordered peer, single precision on
 // (j ordered peers, at most 20), rounded to float after each subtraction. Its rank among all
 // such values orders and ties cells exactly as the stored floats do, as a small integer.
 constexpr uint8_t RANK_DONE = 255;
+constexpr uint8_t STATE_DONE = 230;
 
 struct CWeightRanks {
     uint8_t anRank[10][21];
+    uint8_t anByState[256];  // the same by count * 21 + j; RANK_DONE from STATE_DONE on
     CWeightRanks() {
         float afValue[10][21];
         for (int c = 0; c < 10; ++c) {
@@ -53,6 +56,7 @@ struct CWeightRanks {
                 anRank[c][j] = static_cast<uint8_t>(nBelow);
             }
         }
+        for (int k = 0; k < 256; ++k) anByState[k] = k < 210 ? anRank[k / 21][k % 21] : RANK_DONE;
     }
 };
 
@@ -133,44 +137,69 @@ struct CRandomFill {
     }
 };
 
+// The ranks of the 81 cells as 16-byte vectors (GCC/Clang vector extensions, which compile to
+// plain byte-wise SIMD where there is one), padded with RANK_DONE to 96 bytes:
+//
+//   byte:  0 ........ 15 | 16 ....... 31 | ... | 80 | 81 .. 95 = RANK_DONE
+//   cell:  0 ........ 15 | 16 ....... 31 | ... | 80 |
+typedef uint8_t RankVector __attribute__((vector_size(16)));
+
+union CRankRow {
+    RankVector av[6];
+    uint8_t an[96];
+    uint64_t an64[12];
+};
+
+// One bit per byte that is 0xFF: bit k of the result for byte k of the 8-byte word.
+inline unsigned ByteMaskBits(uint64_t nWord) {
+    return static_cast<unsigned>(((nWord & 0x8080808080808080ull) * 0x0002040810204081ull) >> 56);
+}
+
+// The n-th (from 0) member of an 81-bit set, counting up from cell 0.
+int NthCell(const uint64_t anSet[2], int n) {
+    int nLow = engine::CountBits64(anSet[0]);
+    uint64_t nWord = n < nLow ? anSet[0] : anSet[1];
+    int nBase = n < nLow ? 0 : 64;
+    for (n -= n < nLow ? 0 : nLow; n > 0; --n) nWord &= nWord - 1;
+    return nBase + std::countr_zero(nWord);
+}
+
 }  // namespace
 
 void CBoard::BuildOrder(const int* aGrid) {
     const CWeightRanks& ranks = WeightRanks();
     CUnitMasks units;
     units.Load(aGrid);
-    // Ranks padded to a multiple of 16 so that the minimum runs over whole vectors.
-    alignas(16) uint8_t anRank[96];
-    uint8_t anCount[81], anLowered[81];
+    CRankRow row;
+    // Per cell an index into the rank table: count * 21 + ordered peers while open; done cells
+    // start at STATE_DONE, whose entries (and the 20 after it) are all RANK_DONE.
+    uint8_t anState[81];
     for (int i = 0; i < 81; ++i) {
-        anLowered[i] = 0;
-        if (aGrid[i] > 0) {
-            anCount[i] = 0;
-            anRank[i] = RANK_DONE;
-        } else {
-            anCount[i] = static_cast<uint8_t>(engine::CountDigits(units.Free(i)));
-            anRank[i] = ranks.anRank[anCount[i]][0];
-        }
+        anState[i] = aGrid[i] > 0 ? STATE_DONE
+                                  : static_cast<uint8_t>(engine::CountDigits(units.Free(i)) * 21);
+        row.an[i] = ranks.anByState[anState[i]];
     }
-    for (int i = 81; i < 96; ++i) anRank[i] = RANK_DONE;
+    for (int i = 81; i < 96; ++i) row.an[i] = RANK_DONE;
     m_nOrderCount = 0;
     for (;;) {
+        RankVector vMin = row.av[0];
+        for (int k = 1; k < 6; ++k) vMin = vMin < row.av[k] ? vMin : row.av[k];
         uint8_t nBest = RANK_DONE;
-        for (int i = 0; i < 96; ++i) nBest = anRank[i] < nBest ? anRank[i] : nBest;
+        for (int k = 0; k < 16; ++k) nBest = vMin[k] < nBest ? vMin[k] : nBest;
         if (nBest == RANK_DONE) break;
-        uint8_t anTie[81];
-        int nTies = 0;
-        for (int i = 0; i < 81; ++i) {
-            anTie[nTies] = static_cast<uint8_t>(i);
-            nTies += anRank[i] == nBest;
-        }
-        int nCell = anTie[engine::Rand() % nTies];
-        anRank[nCell] = RANK_DONE;
+        // The tied cells as an 81-bit set, row-major.
+        CRankRow eq;
+        for (int k = 0; k < 6; ++k) eq.av[k] = reinterpret_cast<RankVector>(row.av[k] == nBest);
+        uint64_t anTies[2] = {0, 0};
+        for (int k = 0; k < 8; ++k) anTies[0] |= static_cast<uint64_t>(ByteMaskBits(eq.an64[k])) << (8 * k);
+        for (int k = 8; k < 11; ++k)
+            anTies[1] |= static_cast<uint64_t>(ByteMaskBits(eq.an64[k])) << (8 * (k - 8));
+        int nTies = engine::CountBits64(anTies[0]) + engine::CountBits64(anTies[1]);
+        int nCell = NthCell(anTies, engine::Rand() % nTies);
+        anState[nCell] = STATE_DONE;
+        row.an[nCell] = RANK_DONE;
         m_aOrder[m_nOrderCount++] = {nCell / 9, nCell % 9};
-        for (uint8_t nPeer : GEOMETRY.anPeers[nCell]) {
-            if (anRank[nPeer] == RANK_DONE) continue;
-            anRank[nPeer] = ranks.anRank[anCount[nPeer]][++anLowered[nPeer]];
-        }
+        for (uint8_t nPeer : GEOMETRY.anPeers[nCell]) row.an[nPeer] = ranks.anByState[++anState[nPeer]];
     }
 }
 

@@ -20,7 +20,22 @@ constexpr DigitMask ALL_DIGITS = 0x1FF;
 constexpr DigitMask BitOf(int nDigit) { return static_cast<DigitMask>(1u << (nDigit - 1)); }
 constexpr int LowestDigit(unsigned nMask) { return std::countr_zero(nMask) + 1; }
 constexpr int HighestDigit(unsigned nMask) { return 32 - std::countl_zero(nMask); }
-constexpr int CountDigits(unsigned nMask) { return std::popcount(nMask); }
+// Digit counts by table: the targets' baseline instruction set has no popcount instruction.
+struct CDigitCounts {
+    uint8_t an[512];
+    constexpr CDigitCounts() : an{} {
+        for (int m = 1; m < 512; ++m) an[m] = static_cast<uint8_t>(an[m >> 1] + (m & 1));
+    }
+};
+inline constexpr CDigitCounts DIGIT_COUNTS{};
+constexpr int CountDigits(unsigned nMask) { return DIGIT_COUNTS.an[nMask & ALL_DIGITS]; }
+// Members of a 64-bit set, without a library call.
+constexpr int CountBits64(uint64_t n) {
+    n = n - ((n >> 1) & 0x5555555555555555ull);
+    n = (n & 0x3333333333333333ull) + ((n >> 2) & 0x3333333333333333ull);
+    n = (n + (n >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((n * 0x0101010101010101ull) >> 56);
+}
 
 constexpr int RowOf(int nCell) { return nCell / 9; }
 constexpr int ColOf(int nCell) { return nCell % 9; }
