@@ -65,34 +65,33 @@ struct CPropagator {
         return true;
     }
 
-    // Hidden singles until none is left. False on a contradiction.
+    // Hidden singles until none is left; a unit is taken again at once after each find.
+    // False on a contradiction.
     static bool HiddenSingles(CState& s) {
         bool bChanged = true;
         while (bChanged && s.nOpen > 0) {
             bChanged = false;
             for (const auto& anCells : GEOMETRY.anUnitCells) {
-                DigitMask nOnce = 0, nTwice = 0, nPlaced = 0;
-                for (uint8_t nCell : anCells) {
-                    DigitMask m = s.anCand[nCell];
-                    if (m & SOLVED) {
-                        nPlaced |= m;
-                    } else {
-                        nTwice |= nOnce & m;
-                        nOnce |= m;
+                for (;;) {
+                    DigitMask nOnce = 0, nTwice = 0, nPlaced = 0;
+                    for (uint8_t nCell : anCells) {
+                        DigitMask m = s.anCand[nCell];
+                        if (m & SOLVED) {
+                            nPlaced |= m;
+                        } else {
+                            nTwice |= nOnce & m;
+                            nOnce |= m;
+                        }
                     }
+                    if (((nOnce | nPlaced) & ALL_DIGITS) != ALL_DIGITS) return false;
+                    DigitMask nSingle = static_cast<DigitMask>(nOnce & ~nTwice);
+                    if (nSingle == 0) break;
+                    DigitMask nBit = static_cast<DigitMask>(nSingle & -nSingle);
+                    int k = 0;
+                    while (!(s.anCand[anCells[k]] & nBit) || (s.anCand[anCells[k]] & SOLVED)) ++k;
+                    if (!Assign(s, anCells[k], nBit)) return false;
+                    bChanged = true;
                 }
-                if (((nOnce | nPlaced) & ALL_DIGITS) != ALL_DIGITS) return false;
-                DigitMask nSingle = static_cast<DigitMask>(nOnce & ~nTwice);
-                if (nSingle == 0) continue;
-                DigitMask nBit = static_cast<DigitMask>(nSingle & -nSingle);
-                for (uint8_t nCell : anCells) {
-                    DigitMask m = s.anCand[nCell];
-                    if (!(m & SOLVED) && (m & nBit)) {
-                        if (!Assign(s, nCell, nBit)) return false;
-                        break;
-                    }
-                }
-                bChanged = true;
             }
         }
         return true;
