@@ -9,7 +9,8 @@ namespace {
 
 // Constraint propagation with naked and hidden singles, branching on the open cell with the
 // fewest candidates. Hidden singles assume every unit takes each digit once, which holds
-// whenever the givens do not clash; clashing givens go to the plain search below instead.
+// whenever the givens do not clash; with clashing givens only naked singles are used (a new
+// digit must still differ from every peer, givens included).
 constexpr DigitMask SOLVED = 0x8000;  // set on a filled cell, beside its digit's bit
 
 struct CState {
@@ -21,6 +22,7 @@ struct CPropagator {
     int nCap;
     int nFound;
     int* aFirst;
+    bool bHidden;  // hidden singles hold: the givens do not clash
 
     // Writes the digit into the cell and takes it from the peers; every peer left with one
     // candidate is filled in turn. False on a contradiction.
@@ -98,7 +100,7 @@ struct CPropagator {
     }
 
     void Search(CState& s) {
-        if (!HiddenSingles(s)) return;
+        if (bHidden && !HiddenSingles(s)) return;
         if (s.nOpen == 0) {
             if (nFound == 0 && aFirst != nullptr)
                 for (int i = 0; i < 81; ++i) aFirst[i] = LowestDigit(s.anCand[i] & ALL_DIGITS);
@@ -126,74 +128,13 @@ struct CPropagator {
     }
 };
 
-// Depth-first over the most constrained open cell, checking each cell only against its units;
-// right for any givens, clashing ones included.
-struct CPlainSearch {
-    CUnitMasks units;
-    uint8_t anEmpty[81];  // the cells still to fill; the first nLeft are open
-    int aFill[81];
-    int nCap;
-    int nFound;
-    int* aFirst;
-
-    void Run(int nLeft) {
-        if (nLeft == 0) {
-            if (nFound == 0 && aFirst != nullptr) std::memcpy(aFirst, aFill, sizeof aFill);
-            ++nFound;
-            return;
-        }
-        int nBestIndex = 0;
-        DigitMask nBestFree = 0;
-        int nBestCount = 10;
-        for (int i = 0; i < nLeft; ++i) {
-            DigitMask nFree = units.Free(anEmpty[i]);
-            int nCount = CountDigits(nFree);
-            if (nCount < nBestCount) {
-                nBestCount = nCount;
-                nBestFree = nFree;
-                nBestIndex = i;
-                if (nCount <= 1) break;
-            }
-        }
-        if (nBestCount == 0) return;
-        int nCell = anEmpty[nBestIndex];
-        anEmpty[nBestIndex] = anEmpty[nLeft - 1];
-        anEmpty[nLeft - 1] = static_cast<uint8_t>(nCell);
-        while (nBestFree != 0 && nFound <= nCap) {
-            int d = LowestDigit(nBestFree);
-            nBestFree &= static_cast<DigitMask>(nBestFree - 1);
-            units.Add(nCell, d);
-            aFill[nCell] = d;
-            Run(nLeft - 1);
-            units.Remove(nCell, d);
-        }
-        aFill[nCell] = 0;
-        anEmpty[nLeft - 1] = anEmpty[nBestIndex];
-        anEmpty[nBestIndex] = static_cast<uint8_t>(nCell);
-    }
-};
-
-int CountPlain(const int* aGrid, int nCap, int* aFirst) {
-    CPlainSearch search;
-    search.nCap = nCap;
-    search.nFound = 0;
-    search.aFirst = aFirst;
-    search.units.Load(aGrid);
-    std::memcpy(search.aFill, aGrid, sizeof search.aFill);
-    int nLeft = 0;
-    for (int i = 0; i < 81; ++i)
-        if (aGrid[i] == 0) search.anEmpty[nLeft++] = static_cast<uint8_t>(i);
-    search.Run(nLeft);
-    return search.nFound;
-}
-
 }  // namespace
 
 int CountCompletions(const int* aGrid, int nCap, int* aFirst) {
     if (nCap < 0) nCap = 0;
     CUnitMasks units{};
     bool bClash = false;
-    for (int i = 0; i < 81 && !bClash; ++i) {
+    for (int i = 0; i < 81; ++i) {
         int d = aGrid[i];
         if (d == 0) continue;
         DigitMask nBit = BitOf(d);
@@ -201,35 +142,30 @@ int CountCompletions(const int* aGrid, int nCap, int* aFirst) {
             bClash = true;
         units.Add(i, d);
     }
-    int nFound;
-    if (bClash) {
-        nFound = CountPlain(aGrid, nCap, aFirst);
-    } else {
-        CState s;
-        s.nOpen = 0;
-        uint8_t anSingles[81];
-        int nSingles = 0;
-        bool bDead = false;
-        for (int i = 0; i < 81; ++i) {
-            if (aGrid[i] != 0) {
-                s.anCand[i] = SOLVED | BitOf(aGrid[i]);
-                continue;
-            }
-            DigitMask m = units.Free(i);
-            s.anCand[i] = m;
-            ++s.nOpen;
-            if (m == 0) bDead = true;
-            if (m != 0 && (m & (m - 1)) == 0) anSingles[nSingles++] = static_cast<uint8_t>(i);
+    CState s;
+    s.nOpen = 0;
+    uint8_t anSingles[81];
+    int nSingles = 0;
+    bool bDead = false;
+    for (int i = 0; i < 81; ++i) {
+        if (aGrid[i] != 0) {
+            s.anCand[i] = SOLVED | BitOf(aGrid[i]);
+            continue;
         }
-        CPropagator prop{nCap, 0, aFirst};
-        for (int k = 0; k < nSingles && !bDead; ++k) {
-            DigitMask m = s.anCand[anSingles[k]];
-            if (m & SOLVED) continue;
-            if (!CPropagator::Assign(s, anSingles[k], m)) bDead = true;
-        }
-        if (!bDead) prop.Search(s);
-        nFound = prop.nFound;
+        DigitMask m = units.Free(i);
+        s.anCand[i] = m;
+        ++s.nOpen;
+        if (m == 0) bDead = true;
+        if (m != 0 && (m & (m - 1)) == 0) anSingles[nSingles++] = static_cast<uint8_t>(i);
     }
+    CPropagator prop{nCap, 0, aFirst, !bClash};
+    for (int k = 0; k < nSingles && !bDead; ++k) {
+        DigitMask m = s.anCand[anSingles[k]];
+        if (m & SOLVED) continue;
+        if (!CPropagator::Assign(s, anSingles[k], m)) bDead = true;
+    }
+    if (!bDead) prop.Search(s);
+    int nFound = prop.nFound;
     return nFound > nCap ? nCap + 1 : nFound;
 }
 

@@ -246,16 +246,19 @@ TEST_F(EngineEquivalence, StepHelpersOnSingleRegionsAgree) {
 }
 
 TEST_F(EngineEquivalence, EasiestStepSequencesAgree) {
+    bool abSeen[13] = {};
     for (size_t i = 0; i < s_boards.size(); i += 3) {
         CLiteralBoard slow = s_boards[i];
         CBoard fast = Fast(slow);
         for (int nMove = 0; nMove < 81 + 729; ++nMove) {
             int t = slow.ApplyEasiestStep();
+            abSeen[t] = true;
             ASSERT_EQ(fast.ApplyEasiestStep(), t) << "board " << i << " move " << nMove;
             ASSERT_TRUE(SameBoard(fast, slow)) << "board " << i << " move " << nMove;
             if (t == 0) break;
         }
     }
+    for (int nStep = 1; nStep <= 12; ++nStep) EXPECT_TRUE(abSeen[nStep]) << "step " << nStep << " never ran";
 }
 
 TEST_F(EngineEquivalence, HintTextsAgree) {
