@@ -65,9 +65,8 @@ const CWeightRanks& WeightRanks() {
     return ranks;
 }
 
-// The ordered depth-first search of CountFrom on masks. With bPrune set (the order holds exactly
-// the empty cells) a branch that leaves an empty peer without candidates is cut: it holds no
-// completion, so which completion is found first and every count stay the same.
+// The ordered depth-first search of CountFrom on masks, for an order that is not just the empty
+// cells of the grid (a search part way down, or a grid changed since BuildOrder).
 struct COrderedSearch {
     CUnitMasks units;
     int* aGrid;
@@ -75,13 +74,6 @@ struct COrderedSearch {
     int nOrderCount;
     int nCap;
     bool bCountAll;
-    bool bPrune;
-
-    bool PeersAlive(int nCell) const {
-        for (uint8_t nPeer : GEOMETRY.anPeers[nCell])
-            if (aGrid[nPeer] == 0 && units.Free(nPeer) == 0) return false;
-        return true;
-    }
 
     int Run(int nDepth) {
         if (nDepth >= nOrderCount) return 1;
@@ -94,7 +86,7 @@ struct COrderedSearch {
             nFree &= static_cast<DigitMask>(nFree - 1);
             aGrid[nCell] = d;
             units.Add(nCell, d);
-            int r = bPrune && !PeersAlive(nCell) ? 0 : Run(nDepth + 1);
+            int r = Run(nDepth + 1);
             if (!bCountAll && r >= 1) return r;
             nTotal += r;
             units.Remove(nCell, d);
@@ -257,7 +249,6 @@ int CBoard::CountFrom(int* aGrid, int nDepth, int nCap, bool bCountAll) {
     search.nOrderCount = m_nOrderCount;
     search.nCap = nCap;
     search.bCountAll = bCountAll;
-    search.bPrune = false;
     // Does the order from nDepth on hold exactly the empty cells of the grid, each once?
     bool bExact = nDepth == 0;
     uint64_t anSeen[2] = {};
@@ -289,7 +280,27 @@ int CBoard::CountFrom(int* aGrid, int nDepth, int nCap, bool bCountAll) {
             std::memcpy(aGrid, aFirst, sizeof aFirst);
             return 1;
         }
-        search.bPrune = true;
+        // Several: walk the order and keep at each cell the smallest digit under which a
+        // completion still exists, which is where the depth-first search finds its first one.
+        CUnitMasks units;
+        units.Load(aGrid);
+        for (int k = 0; k < m_nOrderCount; ++k) {
+            int nCell = search.anOrder[k];
+            for (DigitMask nFree = units.Free(nCell); nFree != 0; nFree &= nFree - 1) {
+                int d = engine::LowestDigit(nFree);
+                aGrid[nCell] = d;
+                n = engine::CountCompletions(aGrid, 1, aFirst);
+                if (n == 1) {
+                    std::memcpy(aGrid, aFirst, sizeof aFirst);
+                    return 1;
+                }
+                if (n > 1) break;
+                aGrid[nCell] = 0;
+            }
+            if (aGrid[nCell] == 0) break;  // cannot happen: a completion lies below this cell
+            units.Add(nCell, aGrid[nCell]);
+        }
+        return 1;
     } else if (!engine::IsDigitGrid(aGrid)) {
         return 0;  // the digit arrays hold 0..9; other values are outside what a search means
     }
