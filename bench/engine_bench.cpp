@@ -56,11 +56,17 @@ void Run(benchmark::State& state, const char* szCorpus, int (*pfnWork)(Board&)) 
 }
 
 template <class Board>
-int Count2(Board& board) { return board.CountGivenSolutions(2); }
+int Count2(Board& board) {
+    return board.CountGivenSolutions(2);
+}
 template <class Board>
-int Count100(Board& board) { return board.CountGivenSolutions(100); }
+int Count100(Board& board) {
+    return board.CountGivenSolutions(100);
+}
 template <class Board>
-int Solve(Board& board) { return board.Solve() + board.m_aSolution[40]; }
+int Solve(Board& board) {
+    return board.Solve() + board.m_aSolution[40];
+}
 template <class Board>
 int Rate(Board& board) {
     int nScore = 0;
@@ -82,8 +88,8 @@ void RunLiteral(benchmark::State& state, const char* szCorpus, int (*pfnWork)(Li
     Run<Literal>(state, szCorpus, pfnWork);
 }
 
-#define NUMORA_BENCH(OP, CORPUS)                                                          \
-    BENCHMARK_CAPTURE(RunFast, OP##_fast_##CORPUS, #CORPUS, &OP<Fast>);                 \
+#define NUMORA_BENCH(OP, CORPUS)                                        \
+    BENCHMARK_CAPTURE(RunFast, OP##_fast_##CORPUS, #CORPUS, &OP<Fast>); \
     BENCHMARK_CAPTURE(RunLiteral, OP##_literal_##CORPUS, #CORPUS, &OP<Literal>)
 
 NUMORA_BENCH(Count2, mixed);

@@ -183,7 +183,8 @@ void CBoard::BuildOrder(const int* aGrid) {
         CRankRow eq;
         for (int k = 0; k < 6; ++k) eq.av[k] = reinterpret_cast<RankVector>(row.av[k] == nBest);
         uint64_t anTies[2] = {0, 0};
-        for (int k = 0; k < 8; ++k) anTies[0] |= static_cast<uint64_t>(ByteMaskBits(eq.an64[k])) << (8 * k);
+        for (int k = 0; k < 8; ++k)
+            anTies[0] |= static_cast<uint64_t>(ByteMaskBits(eq.an64[k])) << (8 * k);
         for (int k = 8; k < 11; ++k)
             anTies[1] |= static_cast<uint64_t>(ByteMaskBits(eq.an64[k])) << (8 * (k - 8));
         int nTies = engine::CountBits64(anTies[0]) + engine::CountBits64(anTies[1]);
@@ -191,7 +192,8 @@ void CBoard::BuildOrder(const int* aGrid) {
         anState[nCell] = STATE_DONE;
         row.an[nCell] = RANK_DONE;
         m_aOrder[m_nOrderCount++] = {nCell / 9, nCell % 9};
-        for (uint8_t nPeer : GEOMETRY.anPeers[nCell]) row.an[nPeer] = ranks.anByState[++anState[nPeer]];
+        for (uint8_t nPeer : GEOMETRY.anPeers[nCell])
+            row.an[nPeer] = ranks.anByState[++anState[nPeer]];
     }
 }
 

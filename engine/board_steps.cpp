@@ -46,10 +46,11 @@ std::string MessageOf(const CStepFind& find) {
         case engine::FIND_LINE_BOX_ROW:
             return Format("On row %d, all %d-digits belong to the same block", find.nLine + 1, d);
         case engine::FIND_LINE_BOX_COL:
-            return Format("On column %d, all %d-digits belong to the same block", find.nLine + 1, d);
+            return Format("On column %d, all %d-digits belong to the same block", find.nLine + 1,
+                          d);
         case engine::FIND_BOX_LINE_ROW:
-            return Format("In block (%d,%d), all %d-digits belong to the same row", find.nBoxRow + 1,
-                          find.nBoxCol + 1, d);
+            return Format("In block (%d,%d), all %d-digits belong to the same row",
+                          find.nBoxRow + 1, find.nBoxCol + 1, d);
         case engine::FIND_BOX_LINE_COL:
             return Format("In block (%d,%d), all %d-digits belong to the same column",
                           find.nBoxRow + 1, find.nBoxCol + 1, d);
@@ -167,8 +168,9 @@ bool CBoard::FindCoveredSubset(const CCellCandidates* aList, int nCount, CDigitS
             for (int d = 1; d <= 9; ++d) {
                 if (!aList[k].m_set.m_abHas[d] || !acc.m_abHas[d]) continue;
                 if (nMode == STEP_SHOW)
-                    ShowHint(Format("In a certain region, %d cells are covered by %s. Do some disabling",
-                                    nN, acc.Format().c_str()));
+                    ShowHint(
+                        Format("In a certain region, %d cells are covered by %s. Do some disabling",
+                               nN, acc.Format().c_str()));
                 else if (nMode == STEP_APPLY)
                     m_abEnabled[aList[k].m_nRow * 9 + aList[k].m_nCol][d] = false;
                 return true;

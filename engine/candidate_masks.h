@@ -17,9 +17,15 @@ using DigitMask = uint16_t;
 
 constexpr DigitMask ALL_DIGITS = 0x1FF;
 
-constexpr DigitMask BitOf(int nDigit) { return static_cast<DigitMask>(1u << (nDigit - 1)); }
-constexpr int LowestDigit(unsigned nMask) { return std::countr_zero(nMask) + 1; }
-constexpr int HighestDigit(unsigned nMask) { return 32 - std::countl_zero(nMask); }
+constexpr DigitMask BitOf(int nDigit) {
+    return static_cast<DigitMask>(1u << (nDigit - 1));
+}
+constexpr int LowestDigit(unsigned nMask) {
+    return std::countr_zero(nMask) + 1;
+}
+constexpr int HighestDigit(unsigned nMask) {
+    return 32 - std::countl_zero(nMask);
+}
 // Digit counts by table: the targets' baseline instruction set has no popcount instruction.
 struct CDigitCounts {
     uint8_t an[512];
@@ -28,7 +34,9 @@ struct CDigitCounts {
     }
 };
 inline constexpr CDigitCounts DIGIT_COUNTS{};
-constexpr int CountDigits(unsigned nMask) { return DIGIT_COUNTS.an[nMask & ALL_DIGITS]; }
+constexpr int CountDigits(unsigned nMask) {
+    return DIGIT_COUNTS.an[nMask & ALL_DIGITS];
+}
 // Members of a 64-bit set, without a library call.
 constexpr int CountBits64(uint64_t n) {
     n = n - ((n >> 1) & 0x5555555555555555ull);
@@ -37,9 +45,15 @@ constexpr int CountBits64(uint64_t n) {
     return static_cast<int>((n * 0x0101010101010101ull) >> 56);
 }
 
-constexpr int RowOf(int nCell) { return nCell / 9; }
-constexpr int ColOf(int nCell) { return nCell % 9; }
-constexpr int BoxOf(int nCell) { return (nCell / 27) * 3 + (nCell % 9) / 3; }
+constexpr int RowOf(int nCell) {
+    return nCell / 9;
+}
+constexpr int ColOf(int nCell) {
+    return nCell % 9;
+}
+constexpr int BoxOf(int nCell) {
+    return (nCell / 27) * 3 + (nCell % 9) / 3;
+}
 
 struct CGeometry {
     uint8_t anUnitCells[27][9];  // cells of each unit, row-major

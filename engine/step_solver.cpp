@@ -3,9 +3,15 @@
 namespace engine {
 namespace {
 
-constexpr int UnitOfRow(int r) { return r; }
-constexpr int UnitOfCol(int c) { return 9 + c; }
-constexpr int UnitOfBox(int b) { return 18 + b; }
+constexpr int UnitOfRow(int r) {
+    return r;
+}
+constexpr int UnitOfCol(int c) {
+    return 9 + c;
+}
+constexpr int UnitOfBox(int b) {
+    return 18 + b;
+}
 
 }  // namespace
 
@@ -188,7 +194,8 @@ bool CStepSolver::BoxLine(int nTop, int nLeft, int nSize) {
         for (int k = 0; k < nSize; ++k) {
             if (!((bRow ? anRows[k] : anCols[k]) & nBit)) continue;
             for (int j = 0; j < 9; ++j) {
-                bool bInside = bRow ? j >= nLeft && j < nLeft + nSize : j >= nTop && j < nTop + nSize;
+                bool bInside =
+                    bRow ? j >= nLeft && j < nLeft + nSize : j >= nTop && j < nTop + nSize;
                 int nCell = bRow ? (nTop + k) * 9 + j : j * 9 + nLeft + k;
                 if (bInside || !(m_anCand[nCell] & nBit)) continue;
                 m_find = {};
@@ -208,8 +215,8 @@ bool CStepSolver::BoxLine(int nTop, int nLeft, int nSize) {
 bool CStepSolver::BoxLineAll() {
     for (int b = 0; b < 9; ++b) {
         int nTop = (b / 3) * 3, nLeft = (b % 3) * 3;
-        int anUnits[7] = {UnitOfBox(b),         UnitOfRow(nTop),      UnitOfRow(nTop + 1),
-                          UnitOfRow(nTop + 2),  UnitOfCol(nLeft),     UnitOfCol(nLeft + 1),
+        int anUnits[7] = {UnitOfBox(b),        UnitOfRow(nTop),  UnitOfRow(nTop + 1),
+                          UnitOfRow(nTop + 2), UnitOfCol(nLeft), UnitOfCol(nLeft + 1),
                           UnitOfCol(nLeft + 2)};
         if (Unchanged(6, b, anUnits, 7)) continue;
         if (BoxLine(nTop, nLeft, 3)) return true;
@@ -285,19 +292,32 @@ bool CStepSolver::SubsetInLines(int nN) {
 
 bool CStepSolver::RunStep(int nStep) {
     switch (nStep) {
-        case 1: return NakedSingle();
-        case 2: return HiddenSingleInBox();
-        case 3: return HiddenSingleInLine();
-        case 4: return LineBox(true);
-        case 5: return LineBox(false);
-        case 6: return BoxLineAll();
-        case 7: return SubsetInBoxes(2);
-        case 8: return SubsetInLines(2);
-        case 9: return SubsetInBoxes(3);
-        case 10: return SubsetInLines(3);
-        case 11: return SubsetInBoxes(4);
-        case 12: return SubsetInLines(4);
-        default: return false;
+        case 1:
+            return NakedSingle();
+        case 2:
+            return HiddenSingleInBox();
+        case 3:
+            return HiddenSingleInLine();
+        case 4:
+            return LineBox(true);
+        case 5:
+            return LineBox(false);
+        case 6:
+            return BoxLineAll();
+        case 7:
+            return SubsetInBoxes(2);
+        case 8:
+            return SubsetInLines(2);
+        case 9:
+            return SubsetInBoxes(3);
+        case 10:
+            return SubsetInLines(3);
+        case 11:
+            return SubsetInBoxes(4);
+        case 12:
+            return SubsetInLines(4);
+        default:
+            return false;
     }
 }
 

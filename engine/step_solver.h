@@ -33,8 +33,8 @@ struct CStepFind {
     bool bPlace;
     int nCell;
     int nDigit;
-    int nLine;      // line-box: the line's index
-    int nBoxRow;    // box-line: the box's row and column, counted from 0
+    int nLine;    // line-box: the line's index
+    int nBoxRow;  // box-line: the box's row and column, counted from 0
     int nBoxCol;
     int nSubsetSize;
     DigitMask nSubsetDigits;

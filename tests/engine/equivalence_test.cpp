@@ -33,8 +33,8 @@ void CopyRecord(To& to, const From& from) {
 // Everything but the stale tail of the order.
 ::testing::AssertionResult SameBoard(const CBoard& fast, const CLiteralBoard& slow) {
     if (fast.m_nOrderCount != slow.m_nOrderCount)
-        return ::testing::AssertionFailure() << "order count " << fast.m_nOrderCount << " vs "
-                                             << slow.m_nOrderCount;
+        return ::testing::AssertionFailure()
+               << "order count " << fast.m_nOrderCount << " vs " << slow.m_nOrderCount;
     for (int k = 0; k < fast.m_nOrderCount; ++k)
         if (!(fast.m_aOrder[k] == slow.m_aOrder[k]))
             return ::testing::AssertionFailure() << "order differs at " << k;
@@ -43,9 +43,8 @@ void CopyRecord(To& to, const From& from) {
                << "solution " << testing_support::TextOf(fast.m_aSolution) << " vs "
                << testing_support::TextOf(slow.m_aSolution);
     if (std::memcmp(fast.m_aCells, slow.m_aCells, sizeof fast.m_aCells) != 0)
-        return ::testing::AssertionFailure()
-               << "cells " << testing_support::TextOf(fast.m_aCells) << " vs "
-               << testing_support::TextOf(slow.m_aCells);
+        return ::testing::AssertionFailure() << "cells " << testing_support::TextOf(fast.m_aCells)
+                                             << " vs " << testing_support::TextOf(slow.m_aCells);
     if (std::memcmp(fast.m_abGiven, slow.m_abGiven, sizeof fast.m_abGiven) != 0)
         return ::testing::AssertionFailure() << "givens differ";
     if (std::memcmp(fast.m_abEnabled, slow.m_abEnabled, sizeof fast.m_abEnabled) != 0)
@@ -135,10 +134,11 @@ TEST_F(EngineEquivalence, CountGivenSolutionsAgreesAtEveryCap) {
             engine::Srand(static_cast<uint32_t>(i));
             int nFast = fast.CountGivenSolutions(nCap);
             ASSERT_EQ(engine::GetRandState(), nSlowState) << "board " << i;
-            if (nSlow <= nCap)
+            if (nSlow <= nCap) {
                 ASSERT_EQ(nFast, nSlow) << "board " << i << " cap " << nCap;
-            else
+            } else {
                 ASSERT_GT(nFast, nCap) << "board " << i << " cap " << nCap;
+            }
             ASSERT_TRUE(SameBoard(fast, slow)) << "board " << i;
         }
     }
@@ -258,7 +258,8 @@ TEST_F(EngineEquivalence, EasiestStepSequencesAgree) {
             if (t == 0) break;
         }
     }
-    for (int nStep = 1; nStep <= 12; ++nStep) EXPECT_TRUE(abSeen[nStep]) << "step " << nStep << " never ran";
+    for (int nStep = 1; nStep <= 12; ++nStep)
+        EXPECT_TRUE(abSeen[nStep]) << "step " << nStep << " never ran";
 }
 
 TEST_F(EngineEquivalence, HintTextsAgree) {

@@ -25,7 +25,8 @@ std::string TwoSolutionPuzzle() {
         for (int r2 = r1 + 1; r2 < (r1 / 3) * 3 + 3; ++r2)
             for (int c1 = 0; c1 < 9; ++c1)
                 for (int c2 = (c1 / 3) * 3 + 3; c2 < 9; ++c2)
-                    if (str[r1 * 9 + c1] == str[r2 * 9 + c2] && str[r1 * 9 + c2] == str[r2 * 9 + c1]) {
+                    if (str[r1 * 9 + c1] == str[r2 * 9 + c2] &&
+                        str[r1 * 9 + c2] == str[r2 * 9 + c1]) {
                         for (int nCell : {r1 * 9 + c1, r1 * 9 + c2, r2 * 9 + c1, r2 * 9 + c2})
                             str[nCell] = '.';
                         return str;
@@ -65,10 +66,11 @@ TEST(Search, CountGivenSolutionsTable) {
         CBoard board = BoardFromGivens(test.strPuzzle);
         engine::Srand(1);
         int n = board.CountGivenSolutions(test.nCap);
-        if (test.nExpected < 0)
+        if (test.nExpected < 0) {
             EXPECT_GT(n, test.nCap) << test.szName;
-        else
+        } else {
             EXPECT_EQ(n, test.nExpected) << test.szName;
+        }
     }
 }
 
@@ -102,8 +104,8 @@ TEST(Search, SolveLeavesTheSolutionOrNothing) {
     EXPECT_EQ(board.Solve(), 1);
     EXPECT_EQ(TextOf(board.m_aSolution), UNIQUE_SOLUTION);
 
-    std::string strDead = std::string("12345678.") + std::string(9, '.') + "........9" +
-                          std::string(54, '.');
+    std::string strDead =
+        std::string("12345678.") + std::string(9, '.') + "........9" + std::string(54, '.');
     CBoard dead = BoardFromGivens(strDead);
     EXPECT_EQ(dead.Solve(), 0);
     EXPECT_EQ(TextOf(dead.m_aSolution), TextOf(BoardFromGivens(strDead).m_aSolution));
@@ -120,7 +122,9 @@ TEST(Search, SolveOfSeveralCompletionsLeavesOneOfThem) {
     CBoard check = BoardFromGivens(TextOf(board.m_aSolution));
     EXPECT_EQ(check.CountGivenSolutions(2), 1);
     for (int i = 0; i < 81; ++i)
-        if (board.m_abGiven[i]) EXPECT_EQ(board.m_aSolution[i], board.m_aCells[i]);
+        if (board.m_abGiven[i]) {
+            EXPECT_EQ(board.m_aSolution[i], board.m_aCells[i]);
+        }
 }
 
 TEST(Search, BuildOrderDrawsOncePerEmptyCellAndOrdersEachEmptyCellOnce) {

@@ -72,8 +72,9 @@ TEST(Steps, DisabledCandidatesMakeANakedSingle) {
         "........."
         ".........");
     Disable(board, 1, 1, {2, 8});
-    EXPECT_EQ(ShowTexts(board, &CBoard::FindNakedSingle),
-              std::vector<std::string>{"Somewhere, there is a cell that only allows the figure 5!"});
+    EXPECT_EQ(
+        ShowTexts(board, &CBoard::FindNakedSingle),
+        std::vector<std::string>{"Somewhere, there is a cell that only allows the figure 5!"});
     EXPECT_TRUE(board.FindNakedSingle(STEP_APPLY));
     EXPECT_EQ(board.m_aCells[1 * 9 + 1], 5);
 }
@@ -91,19 +92,27 @@ struct EliminationCase {
 TEST(Steps, EliminationTable) {
     const EliminationCase aCases[] = {
         {"line-box on row index 2 is named row 3; only the first box cell is cleared",
-         [](CBoard& b) { for (int c : {0, 1, 2, 6, 7, 8}) Disable(b, 2, c, {5}); },
+         [](CBoard& b) {
+             for (int c : {0, 1, 2, 6, 7, 8}) Disable(b, 2, c, {5});
+         },
          [](CBoard& b, int m) { return b.FindLineBox(true, m); }, 4,
          "On row 3, all 5-digits belong to the same block", 0 * 9 + 3, 5},
         {"line-box on a column",
-         [](CBoard& b) { for (int r : {0, 1, 2, 3, 4, 5}) Disable(b, r, 4, {8}); },
+         [](CBoard& b) {
+             for (int r : {0, 1, 2, 3, 4, 5}) Disable(b, r, 4, {8});
+         },
          [](CBoard& b, int m) { return b.FindLineBox(false, m); }, 5,
          "On column 5, all 8-digits belong to the same block", 6 * 9 + 3, 8},
         {"box-line: the 4s of the centre box lie in its second row",
-         [](CBoard& b) { for (int c : {3, 4, 5}) Disable(b, 3, c, {4}), Disable(b, 5, c, {4}); },
+         [](CBoard& b) {
+             for (int c : {3, 4, 5}) Disable(b, 3, c, {4}), Disable(b, 5, c, {4});
+         },
          [](CBoard& b, int m) { return b.FindBoxLineAll(m); }, 6,
          "In block (2,2), all 4-digits belong to the same row", 4 * 9 + 0, 4},
         {"box-line on a column: the 6s of the top-left box lie in its last column",
-         [](CBoard& b) { for (int r : {0, 1, 2}) Disable(b, r, 0, {6}), Disable(b, r, 1, {6}); },
+         [](CBoard& b) {
+             for (int r : {0, 1, 2}) Disable(b, r, 0, {6}), Disable(b, r, 1, {6});
+         },
          [](CBoard& b, int m) { return b.FindBoxLine(0, 0, 3, m); }, 6,
          "In block (1,1), all 6-digits belong to the same column", 3 * 9 + 2, 6},
         {"box-line: one cell of the box holds the digit, the row is tried first",
@@ -132,8 +141,9 @@ TEST(Steps, EliminationTable) {
         CBoard before = board;
         EXPECT_TRUE(test.step(board, STEP_TEST)) << test.szName;
         std::vector<std::string> texts = ShowTexts(board, test.step);
-        if (!test.strText.empty()) EXPECT_EQ(texts, std::vector<std::string>{test.strText}) << test.szName;
-        EXPECT_EQ(0, std::memcmp(&board, &before, sizeof board)) << test.szName << ": show changed the board";
+        EXPECT_EQ(texts, std::vector<std::string>{test.strText}) << test.szName;
+        EXPECT_EQ(0, std::memcmp(&board, &before, sizeof board))
+            << test.szName << ": show changed the board";
         ASSERT_TRUE(test.step(board, STEP_APPLY)) << test.szName;
         int nCleared = 0;
         for (int i = 0; i < 81; ++i)
@@ -141,7 +151,7 @@ TEST(Steps, EliminationTable) {
                 if (board.m_abEnabled[i][d] != before.m_abEnabled[i][d]) {
                     ++nCleared;
                     EXPECT_EQ(d, test.nDigit) << test.szName;
-                    if (test.nCell >= 0) EXPECT_EQ(i, test.nCell) << test.szName;
+                    EXPECT_EQ(i, test.nCell) << test.szName;
                 }
         EXPECT_EQ(nCleared, 1) << test.szName;
         CBoard easiest = before;
