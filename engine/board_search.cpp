@@ -167,8 +167,9 @@ void CBoard::BuildOrder(const int* aGrid) {
     // start at STATE_DONE, whose entries (and the 20 after it) are all RANK_DONE.
     uint8_t anState[81];
     for (int i = 0; i < 81; ++i) {
-        anState[i] = aGrid[i] > 0 ? STATE_DONE
-                                  : static_cast<uint8_t>(engine::CountDigits(units.Free(i)) * 21);
+        // A non-zero cell has no candidates, so a negative one is ordered with weight 0.
+        int nCount = aGrid[i] != 0 ? 0 : engine::CountDigits(units.Free(i));
+        anState[i] = aGrid[i] > 0 ? STATE_DONE : static_cast<uint8_t>(nCount * 21);
         row.an[i] = ranks.anByState[anState[i]];
     }
     for (int i = 81; i < 96; ++i) row.an[i] = RANK_DONE;
