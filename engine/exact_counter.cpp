@@ -1,5 +1,7 @@
 #include "engine/exact_counter.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/candidate_masks.h"
@@ -16,7 +18,18 @@ constexpr DigitMask SOLVED = 0x8000;  // set on a filled cell, beside its digit'
 struct CState {
     DigitMask anCand[81];  // open cell: its candidates; filled cell: SOLVED | its digit's bit
     int nOpen;
+    uint32_t nDirty;  // units changed since hidden singles last looked at them, bit per unit
 };
+
+// The row, column and box of each cell as a set of units (bits 0..8, 9..17, 18..26).
+struct CUnitsOfCell {
+    uint32_t an[81];
+    constexpr CUnitsOfCell() : an{} {
+        for (int i = 0; i < 81; ++i)
+            an[i] = (1u << RowOf(i)) | (1u << (9 + ColOf(i))) | (1u << (18 + BoxOf(i)));
+    }
+};
+constexpr CUnitsOfCell UNITS_OF_CELL{};
 
 struct CPropagator {
     int nCap;
@@ -43,6 +56,7 @@ struct CPropagator {
             if (!(nMine & nNowBit)) return false;
             s.anCand[nNow] = SOLVED | nNowBit;
             --s.nOpen;
+            s.nDirty |= UNITS_OF_CELL.an[nNow];
             for (uint8_t nPeer : GEOMETRY.anPeers[nNow]) {
                 DigitMask m = s.anCand[nPeer];
                 if (!(m & nNowBit)) continue;
@@ -50,6 +64,7 @@ struct CPropagator {
                 m = static_cast<DigitMask>(m & ~nNowBit);
                 if (m == 0) return false;
                 s.anCand[nPeer] = m;
+                s.nDirty |= UNITS_OF_CELL.an[nPeer];
                 if ((m & (m - 1)) == 0) {
                     anQueue[nTail] = nPeer;
                     anQueueBit[nTail++] = m;
@@ -67,34 +82,30 @@ struct CPropagator {
         return true;
     }
 
-    // Hidden singles until none is left; a unit is taken again at once after each find.
+    // Hidden singles until none is left, looking only at units changed since the last look.
     // False on a contradiction.
     static bool HiddenSingles(CState& s) {
-        bool bChanged = true;
-        while (bChanged && s.nOpen > 0) {
-            bChanged = false;
-            for (const auto& anCells : GEOMETRY.anUnitCells) {
-                for (;;) {
-                    DigitMask nOnce = 0, nTwice = 0, nPlaced = 0;
-                    for (uint8_t nCell : anCells) {
-                        DigitMask m = s.anCand[nCell];
-                        if (m & SOLVED) {
-                            nPlaced |= m;
-                        } else {
-                            nTwice |= nOnce & m;
-                            nOnce |= m;
-                        }
-                    }
-                    if (((nOnce | nPlaced) & ALL_DIGITS) != ALL_DIGITS) return false;
-                    DigitMask nSingle = static_cast<DigitMask>(nOnce & ~nTwice);
-                    if (nSingle == 0) break;
-                    DigitMask nBit = static_cast<DigitMask>(nSingle & -nSingle);
-                    int k = 0;
-                    while (!(s.anCand[anCells[k]] & nBit) || (s.anCand[anCells[k]] & SOLVED)) ++k;
-                    if (!Assign(s, anCells[k], nBit)) return false;
-                    bChanged = true;
+        while (s.nDirty != 0 && s.nOpen > 0) {
+            int nUnit = std::countr_zero(s.nDirty);
+            s.nDirty &= s.nDirty - 1;
+            const uint8_t* anCells = GEOMETRY.anUnitCells[nUnit];
+            DigitMask nOnce = 0, nTwice = 0, nPlaced = 0;
+            for (int k = 0; k < 9; ++k) {
+                DigitMask m = s.anCand[anCells[k]];
+                if (m & SOLVED) {
+                    nPlaced |= m;
+                } else {
+                    nTwice |= nOnce & m;
+                    nOnce |= m;
                 }
             }
+            if (((nOnce | nPlaced) & ALL_DIGITS) != ALL_DIGITS) return false;
+            DigitMask nSingle = static_cast<DigitMask>(nOnce & ~nTwice);
+            if (nSingle == 0) continue;
+            DigitMask nBit = static_cast<DigitMask>(nSingle & -nSingle);
+            int k = 0;
+            while (!(s.anCand[anCells[k]] & nBit) || (s.anCand[anCells[k]] & SOLVED)) ++k;
+            if (!Assign(s, anCells[k], nBit)) return false;  // marks this unit again
         }
         return true;
     }
@@ -144,6 +155,7 @@ int CountCompletions(const int* aGrid, int nCap, int* aFirst) {
     }
     CState s;
     s.nOpen = 0;
+    s.nDirty = (1u << 27) - 1;
     uint8_t anSingles[81];
     int nSingles = 0;
     bool bDead = false;
