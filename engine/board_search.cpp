@@ -1,28 +1,200 @@
 // Solution search and counting along the board's solving order.
+//
+// The results are those of the plain algorithm: the order and the generator's draws of
+// BuildOrder, the completion Solve leaves and the draws of FillRandom are reproduced step for
+// step; only the candidate sets are bit masks and searches that cannot succeed are cut short.
+#include <bit>
+#include <cstring>
+
 #include "engine/board.h"
+#include "engine/candidate_masks.h"
 #include "engine/exact_counter.h"
 #include "engine/random.h"
+
+using engine::BitOf;
+using engine::CUnitMasks;
+using engine::DigitMask;
+using engine::GEOMETRY;
 
 namespace {
 
 constexpr float START_WEIGHT = 100.0f;  // above any real weight
 constexpr float PEER_REDUCTION = 0.3f;  // per ordered peer, single precision on purpose
 
+// A weight of BuildOrder is always the float candidate count c with 0.3f subtracted j times
+// (j ordered peers, at most 20), rounded to float after each subtraction. Its rank among all
+// such values orders and ties cells exactly as the stored floats do, as a small integer.
+constexpr uint8_t RANK_DONE = 255;
+constexpr uint8_t STATE_DONE = 230;
+
+struct CWeightRanks {
+    uint8_t anRank[10][21];
+    uint8_t anByState[256];  // the same by count * 21 + j; RANK_DONE from STATE_DONE on
+    CWeightRanks() {
+        float afValue[10][21];
+        for (int c = 0; c < 10; ++c) {
+            float fWeight = static_cast<float>(c);
+            for (int j = 0; j < 21; ++j) {
+                afValue[c][j] = fWeight;
+                fWeight -= PEER_REDUCTION;
+            }
+        }
+        for (int c = 0; c < 10; ++c) {
+            for (int j = 0; j < 21; ++j) {
+                int nBelow = 0;  // distinct values smaller than this one
+                float afSeen[210];
+                int nSeen = 0;
+                for (int c2 = 0; c2 < 10; ++c2) {
+                    for (int j2 = 0; j2 < 21; ++j2) {
+                        float f = afValue[c2][j2];
+                        if (!(f < afValue[c][j])) continue;
+                        bool bNew = true;
+                        for (int k = 0; k < nSeen && bNew; ++k) bNew = afSeen[k] != f;
+                        if (bNew) afSeen[nSeen++] = f, ++nBelow;
+                    }
+                }
+                anRank[c][j] = static_cast<uint8_t>(nBelow);
+            }
+        }
+        for (int k = 0; k < 256; ++k) anByState[k] = k < 210 ? anRank[k / 21][k % 21] : RANK_DONE;
+    }
+};
+
+const CWeightRanks& WeightRanks() {
+    static const CWeightRanks ranks;
+    return ranks;
+}
+
+// The ordered depth-first search of CountFrom on masks, for an order that is not just the empty
+// cells of the grid (a search part way down, or a grid changed since BuildOrder).
+struct COrderedSearch {
+    CUnitMasks units;
+    int* aGrid;
+    uint8_t anOrder[81];
+    int nOrderCount;
+    int nCap;
+    bool bCountAll;
+
+    int Run(int nDepth) {
+        if (nDepth >= nOrderCount) return 1;
+        int nCell = anOrder[nDepth];
+        if (aGrid[nCell] != 0) return 0;
+        DigitMask nFree = units.Free(nCell);
+        int nTotal = 0;
+        while (nFree != 0) {
+            int d = engine::LowestDigit(nFree);
+            nFree &= static_cast<DigitMask>(nFree - 1);
+            aGrid[nCell] = d;
+            units.Add(nCell, d);
+            int r = Run(nDepth + 1);
+            if (!bCountAll && r >= 1) return r;
+            nTotal += r;
+            units.Remove(nCell, d);
+            aGrid[nCell] = 0;
+            if (nTotal > nCap) return nTotal;
+        }
+        return nTotal;
+    }
+};
+
+// FillRandom on masks, drawing from the generator exactly as the plain version does.
+struct CRandomFill {
+    CUnitMasks units;
+    int* aGrid;
+    const CCellPos* aOrder;
+
+    bool Run(int nDepth) {
+        if (nDepth >= 81) return true;
+        int nCell = aOrder[nDepth].m_nRow * 9 + aOrder[nDepth].m_nCol;
+        if (static_cast<unsigned>(nCell) > 80u) return false;
+        int anList[10];
+        int n = 0;
+        if (aGrid[nCell] == 0)
+            for (DigitMask nFree = units.Free(nCell); nFree != 0; nFree &= nFree - 1)
+                anList[n++] = engine::LowestDigit(nFree);
+        for (int i = 0; i < n; ++i) {
+            int j = engine::Rand() % n;
+            int nSwap = anList[i];
+            anList[i] = anList[j];
+            anList[j] = nSwap;
+        }
+        for (int i = 0; i < n; ++i) {
+            aGrid[nCell] = anList[i];
+            units.Add(nCell, anList[i]);
+            if (Run(nDepth + 1)) return true;
+            units.Remove(nCell, anList[i]);
+            aGrid[nCell] = 0;
+        }
+        return false;
+    }
+};
+
+// The ranks of the 81 cells as 16-byte vectors (GCC/Clang vector extensions, which compile to
+// plain byte-wise SIMD where there is one), padded with RANK_DONE to 96 bytes:
+//
+//   byte:  0 ........ 15 | 16 ....... 31 | ... | 80 | 81 .. 95 = RANK_DONE
+//   cell:  0 ........ 15 | 16 ....... 31 | ... | 80 |
+typedef uint8_t RankVector __attribute__((vector_size(16)));
+
+union CRankRow {
+    RankVector av[6];
+    uint8_t an[96];
+    uint64_t an64[12];
+};
+
+// One bit per byte that is 0xFF: bit k of the result for byte k of the 8-byte word.
+inline unsigned ByteMaskBits(uint64_t nWord) {
+    return static_cast<unsigned>(((nWord & 0x8080808080808080ull) * 0x0002040810204081ull) >> 56);
+}
+
+// The n-th (from 0) member of an 81-bit set, counting up from cell 0.
+int NthCell(const uint64_t anSet[2], int n) {
+    int nLow = engine::CountBits64(anSet[0]);
+    uint64_t nWord = n < nLow ? anSet[0] : anSet[1];
+    int nBase = n < nLow ? 0 : 64;
+    for (n -= n < nLow ? 0 : nLow; n > 0; --n) nWord &= nWord - 1;
+    return nBase + std::countr_zero(nWord);
+}
+
 }  // namespace
 
 void CBoard::BuildOrder(const int* aGrid) {
-    CCellWeight aWeights[81];
+    const CWeightRanks& ranks = WeightRanks();
+    CUnitMasks units;
+    units.Load(aGrid);
+    CRankRow row;
+    // Per cell an index into the rank table: count * 21 + ordered peers while open; done cells
+    // start at STATE_DONE, whose entries (and the 20 after it) are all RANK_DONE.
+    uint8_t anState[81];
     for (int i = 0; i < 81; ++i) {
-        aWeights[i].m_bDone = aGrid[i] > 0;
-        aWeights[i].m_fWeight =
-            aWeights[i].m_bDone ? 0.0f
-                                : static_cast<float>(GetCandidates(aGrid, i / 9, i % 9, true, nullptr));
+        // A non-zero cell has no candidates, so a negative one is ordered with weight 0.
+        int nCount = aGrid[i] != 0 ? 0 : engine::CountDigits(units.Free(i));
+        anState[i] = aGrid[i] > 0 ? STATE_DONE : static_cast<uint8_t>(nCount * 21);
+        row.an[i] = ranks.anByState[anState[i]];
     }
+    for (int i = 81; i < 96; ++i) row.an[i] = RANK_DONE;
     m_nOrderCount = 0;
-    for (CCellPos next = PickNextCell(aWeights); next.m_nRow >= 0; next = PickNextCell(aWeights)) {
-        aWeights[next.m_nRow * 9 + next.m_nCol].m_bDone = true;
-        m_aOrder[m_nOrderCount++] = next;
-        LowerPeerWeights(aWeights, next.m_nRow, next.m_nCol);
+    for (;;) {
+        RankVector vMin = row.av[0];
+        for (int k = 1; k < 6; ++k) vMin = vMin < row.av[k] ? vMin : row.av[k];
+        uint8_t nBest = RANK_DONE;
+        for (int k = 0; k < 16; ++k) nBest = vMin[k] < nBest ? vMin[k] : nBest;
+        if (nBest == RANK_DONE) break;
+        // The tied cells as an 81-bit set, row-major.
+        CRankRow eq;
+        for (int k = 0; k < 6; ++k) eq.av[k] = reinterpret_cast<RankVector>(row.av[k] == nBest);
+        uint64_t anTies[2] = {0, 0};
+        for (int k = 0; k < 8; ++k)
+            anTies[0] |= static_cast<uint64_t>(ByteMaskBits(eq.an64[k])) << (8 * k);
+        for (int k = 8; k < 11; ++k)
+            anTies[1] |= static_cast<uint64_t>(ByteMaskBits(eq.an64[k])) << (8 * (k - 8));
+        int nTies = engine::CountBits64(anTies[0]) + engine::CountBits64(anTies[1]);
+        int nCell = NthCell(anTies, engine::Rand() % nTies);
+        anState[nCell] = STATE_DONE;
+        row.an[nCell] = RANK_DONE;
+        m_aOrder[m_nOrderCount++] = {nCell / 9, nCell % 9};
+        for (uint8_t nPeer : GEOMETRY.anPeers[nCell])
+            row.an[nPeer] = ranks.anByState[++anState[nPeer]];
     }
 }
 
@@ -66,44 +238,77 @@ void CBoard::LowerPeerWeights(CCellWeight aWeights[81], int nRow, int nCol) {
 }
 
 bool CBoard::FillRandom(int nDepth) {
-    if (nDepth >= 81) return true;
-    CCellPos pos = m_aOrder[nDepth];
-    int nCell = pos.m_nRow * 9 + pos.m_nCol;
-    int anList[10];
-    int n = GetCandidates(m_aSolution, pos.m_nRow, pos.m_nCol, true, anList);
-    for (int i = 0; i < n; ++i) {
-        int j = engine::Rand() % n;
-        int nSwap = anList[i];
-        anList[i] = anList[j];
-        anList[j] = nSwap;
-    }
-    for (int i = 0; i < n; ++i) {
-        m_aSolution[nCell] = anList[i];
-        if (FillRandom(nDepth + 1)) return true;
-        m_aSolution[nCell] = 0;
-    }
-    return false;
+    CRandomFill fill;
+    fill.units.Load(m_aSolution);
+    fill.aGrid = m_aSolution;
+    fill.aOrder = m_aOrder;
+    return fill.Run(nDepth);
 }
 
 int CBoard::CountFrom(int* aGrid, int nDepth, int nCap, bool bCountAll) {
-    // A full count from the top does not depend on the order: any exact counter gives the same
-    // number up to the cap, and the grid is left as it was either way.
-    if (bCountAll && nDepth == 0) return engine::CountCompletions(aGrid, nCap);
     if (nDepth >= m_nOrderCount) return 1;
-    CCellPos pos = m_aOrder[nDepth];
-    int nCell = pos.m_nRow * 9 + pos.m_nCol;
-    int anList[10];
-    int n = GetCandidates(aGrid, pos.m_nRow, pos.m_nCol, true, anList);
-    int nTotal = 0;
-    for (int i = 0; i < n; ++i) {
-        aGrid[nCell] = anList[i];
-        int r = CountFrom(aGrid, nDepth + 1, nCap, bCountAll);
-        if (!bCountAll && r >= 1) return r;
-        nTotal += r;
-        aGrid[nCell] = 0;
-        if (nTotal > nCap) return nTotal;
+    COrderedSearch search;
+    search.aGrid = aGrid;
+    search.nOrderCount = m_nOrderCount;
+    search.nCap = nCap;
+    search.bCountAll = bCountAll;
+    // Does the order from nDepth on hold exactly the empty cells of the grid, each once?
+    bool bExact = nDepth == 0;
+    uint64_t anSeen[2] = {};
+    for (int k = nDepth; k < m_nOrderCount; ++k) {
+        int nCell = m_aOrder[k].m_nRow * 9 + m_aOrder[k].m_nCol;
+        if (static_cast<unsigned>(m_aOrder[k].m_nRow) > 8u ||
+            static_cast<unsigned>(m_aOrder[k].m_nCol) > 8u)
+            return 0;  // not an order BuildOrder writes; nothing sensible to search
+        search.anOrder[k] = static_cast<uint8_t>(nCell);
+        uint64_t nBit = 1ull << (nCell & 63);
+        if (anSeen[nCell >> 6] & nBit) bExact = false;
+        anSeen[nCell >> 6] |= nBit;
+        if (aGrid[nCell] != 0) bExact = false;
     }
-    return nTotal;
+    if (!engine::IsDigitGrid(aGrid)) bExact = false;
+    int nEmpty = 0;
+    for (int i = 0; i < 81; ++i) nEmpty += aGrid[i] == 0;
+    if (nEmpty != m_nOrderCount) bExact = false;
+
+    if (bExact) {
+        // A full count from the top does not depend on the order: any exact counter gives the
+        // same number up to the cap, and the grid is left as it was.
+        if (bCountAll) return engine::CountCompletions(aGrid, nCap);
+        // The first completion along the order is the only one when there is just one.
+        int aFirst[81];
+        int n = engine::CountCompletions(aGrid, 1, aFirst);
+        if (n == 0) return 0;
+        if (n == 1) {
+            std::memcpy(aGrid, aFirst, sizeof aFirst);
+            return 1;
+        }
+        // Several: walk the order and keep at each cell the smallest digit under which a
+        // completion still exists, which is where the depth-first search finds its first one.
+        CUnitMasks units;
+        units.Load(aGrid);
+        for (int k = 0; k < m_nOrderCount; ++k) {
+            int nCell = search.anOrder[k];
+            for (DigitMask nFree = units.Free(nCell); nFree != 0; nFree &= nFree - 1) {
+                int d = engine::LowestDigit(nFree);
+                aGrid[nCell] = d;
+                n = engine::CountCompletions(aGrid, 1, aFirst);
+                if (n == 1) {
+                    std::memcpy(aGrid, aFirst, sizeof aFirst);
+                    return 1;
+                }
+                if (n > 1) break;
+                aGrid[nCell] = 0;
+            }
+            if (aGrid[nCell] == 0) break;  // cannot happen: a completion lies below this cell
+            units.Add(nCell, aGrid[nCell]);
+        }
+        return 1;
+    } else if (!engine::IsDigitGrid(aGrid)) {
+        return 0;  // the digit arrays hold 0..9; other values are outside what a search means
+    }
+    search.units.Load(aGrid);
+    return search.Run(nDepth);
 }
 
 int CBoard::CountGivenSolutions(int nCap) {

@@ -1,10 +1,15 @@
 // The twelve logical solving steps and the hint entry. Each step stops at its first find, and
-// either reports it, describes it in a message box or carries it out.
+// either reports it, describes it in a message box or carries it out. The searching is done by
+// CStepSolver on candidate masks derived from the board when the operation starts.
 #include <cstdio>
 #include <string>
 
 #include "engine/board.h"
+#include "engine/step_solver.h"
 #include "platform/message_box.h"
+
+using engine::CStepFind;
+using engine::CStepSolver;
 
 namespace {
 
@@ -18,6 +23,79 @@ std::string Format(const char* szFormat, Args... args) {
 void ShowHint(const std::string& strText) {
     platform::ShowMessage(strText, platform::MB_OK, platform::HELP_CONTEXT_HINT);
 }
+
+CDigitSet DigitSetOf(engine::DigitMask nMask) {
+    CDigitSet set;
+    set.Reset();
+    for (int d = 1; d <= 9; ++d)
+        if (nMask & engine::BitOf(d)) set.Add(d);
+    return set;
+}
+
+std::string MessageOf(const CStepFind& find) {
+    int d = find.nDigit;
+    switch (find.nKind) {
+        case engine::FIND_NAKED_SINGLE:
+            return Format("Somewhere, there is a cell that only allows the figure %d!", d);
+        case engine::FIND_HIDDEN_IN_BOX:
+            return Format("There is a 3x3-region that only allows the figure %d at one place!", d);
+        case engine::FIND_HIDDEN_IN_ROW:
+            return Format("There is one row that only allows the figure %d at one place!", d);
+        case engine::FIND_HIDDEN_IN_COL:
+            return Format("There is one column that only allows the figure %d at one place!", d);
+        case engine::FIND_LINE_BOX_ROW:
+            return Format("On row %d, all %d-digits belong to the same block", find.nLine + 1, d);
+        case engine::FIND_LINE_BOX_COL:
+            return Format("On column %d, all %d-digits belong to the same block", find.nLine + 1,
+                          d);
+        case engine::FIND_BOX_LINE_ROW:
+            return Format("In block (%d,%d), all %d-digits belong to the same row",
+                          find.nBoxRow + 1, find.nBoxCol + 1, d);
+        case engine::FIND_BOX_LINE_COL:
+            return Format("In block (%d,%d), all %d-digits belong to the same column",
+                          find.nBoxRow + 1, find.nBoxCol + 1, d);
+        case engine::FIND_SUBSET:
+            return Format("In a certain region, %d cells are covered by %s. Do some disabling",
+                          find.nSubsetSize, DigitSetOf(find.nSubsetDigits).Format().c_str());
+        case engine::FIND_HIDDEN_SINGLE:
+            break;
+    }
+    return std::string();
+}
+
+// The cells of a rectangle in row-major order; the count.
+int RectCells(int nTop, int nLeft, int nHeight, int nWidth, uint8_t anCells[81]) {
+    int n = 0;
+    for (int r = nTop; r < nTop + nHeight; ++r)
+        for (int c = nLeft; c < nLeft + nWidth; ++c)
+            if (r >= 0 && r < 9 && c >= 0 && c < 9) anCells[n++] = static_cast<uint8_t>(r * 9 + c);
+    return n;
+}
+
+class CStepRun {
+public:
+    explicit CStepRun(CBoard& board) : m_board(board) {
+        m_solver.Load(board.m_aCells, board.m_abEnabled);
+    }
+    CStepSolver& Solver() { return m_solver; }
+    // Describes or carries out the solver's find, as the mode says; returns true.
+    bool Report(int nMode) {
+        const CStepFind& find = m_solver.Found();
+        if (nMode == STEP_SHOW) {
+            if (find.nKind != engine::FIND_HIDDEN_SINGLE) ShowHint(MessageOf(find));
+        } else if (nMode == STEP_APPLY) {
+            if (find.bPlace)
+                m_board.m_aCells[find.nCell] = find.nDigit;
+            else
+                m_board.m_abEnabled[find.nCell][find.nDigit] = false;
+        }
+        return true;
+    }
+
+private:
+    CBoard& m_board;
+    CStepSolver m_solver;
+};
 
 }  // namespace
 
@@ -41,167 +119,42 @@ int CBoard::CollectCells(CCellCandidates aOut[9], int nTop, int nLeft, int nHeig
 }
 
 bool CBoard::FindNakedSingle(int nMode) {
-    for (int i = 0; i < 81; ++i) {
-        if (m_aCells[i] != 0) continue;
-        int anList[10];
-        if (GetCandidates(m_aCells, i / 9, i % 9, false, anList) != 1) continue;
-        if (nMode == STEP_SHOW)
-            ShowHint(Format("Somewhere, there is a cell that only allows the figure %d!", anList[0]));
-        else if (nMode == STEP_APPLY)
-            m_aCells[i] = anList[0];
-        return true;
-    }
-    return false;
+    CStepRun run(*this);
+    return run.Solver().NakedSingle() && run.Report(nMode);
 }
 
 int CBoard::FindHiddenSingle(int nTop, int nLeft, int nHeight, int nWidth, int nMode) {
-    int anTally[10] = {};
-    for (int r = nTop; r < nTop + nHeight; ++r) {
-        for (int c = nLeft; c < nLeft + nWidth; ++c) {
-            int anList[10];
-            int n = GetCandidates(m_aCells, r, c, false, anList);
-            for (int i = 0; i < n; ++i) anTally[anList[i]] += 1;
-        }
-    }
-    int nResult = 0;
-    for (int d = 9; d >= 1 && nResult == 0; --d)
-        if (anTally[d] == 1) nResult = d;
-    if (nMode == STEP_APPLY && nResult != 0) {
-        for (int r = nTop; r < nTop + nHeight; ++r) {
-            for (int c = nLeft; c < nLeft + nWidth; ++c) {
-                int anList[10];
-                int n = GetCandidates(m_aCells, r, c, false, anList);
-                for (int i = 0; i < n; ++i)
-                    if (anList[i] == nResult) m_aCells[r * 9 + c] = nResult;
-            }
-        }
-    }
-    return nResult;
+    CStepRun run(*this);
+    uint8_t anCells[81];
+    int n = RectCells(nTop, nLeft, nHeight, nWidth, anCells);
+    int d = run.Solver().HiddenSingle(anCells, n);
+    if (d != 0 && nMode == STEP_APPLY) run.Report(nMode);
+    return d;
 }
 
 bool CBoard::FindHiddenSingleInBox(int nMode) {
-    for (int nTop = 0; nTop < 9; nTop += 3) {
-        for (int nLeft = 0; nLeft < 9; nLeft += 3) {
-            int d = FindHiddenSingle(nTop, nLeft, 3, 3, nMode);
-            if (d == 0) continue;
-            if (nMode == STEP_SHOW)
-                ShowHint(Format("There is a 3x3-region that only allows the figure %d at one place!", d));
-            return true;
-        }
-    }
-    return false;
+    CStepRun run(*this);
+    return run.Solver().HiddenSingleInBox() && run.Report(nMode);
 }
 
 bool CBoard::FindHiddenSingleInLine(int nMode) {
-    for (int r = 0; r < 9; ++r) {
-        int d = FindHiddenSingle(r, 0, 1, 9, nMode);
-        if (d == 0) continue;
-        if (nMode == STEP_SHOW)
-            ShowHint(Format("There is one row that only allows the figure %d at one place!", d));
-        return true;
-    }
-    for (int c = 0; c < 9; ++c) {
-        int d = FindHiddenSingle(0, c, 9, 1, nMode);
-        if (d == 0) continue;
-        if (nMode == STEP_SHOW)
-            ShowHint(Format("There is one column that only allows the figure %d at one place!", d));
-        return true;
-    }
-    return false;
+    CStepRun run(*this);
+    return run.Solver().HiddenSingleInLine() && run.Report(nMode);
 }
 
 bool CBoard::FindLineBox(bool bRows, int nMode) {
-    for (int i = 0; i < 9; ++i) {
-        CCellCandidates aList[9];
-        int nCount = bRows ? CollectCells(aList, i, 0, 1, 9) : CollectCells(aList, 0, i, 9, 1);
-        for (int d = 1; d <= 9; ++d) {
-            int nBox = -1;
-            bool bSame = true;
-            for (int k = 0; k < nCount && bSame; ++k) {
-                if (!aList[k].m_set.m_abHas[d]) continue;
-                int nPos = bRows ? aList[k].m_nCol / 3 : aList[k].m_nRow / 3;
-                if (nBox == -1)
-                    nBox = nPos;
-                else if (nBox != nPos)
-                    bSame = false;
-            }
-            if (nBox == -1 || !bSame) continue;
-            CCellCandidates aBox[9];
-            int nBoxCount = bRows ? CollectCells(aBox, (i / 3) * 3, 3 * nBox, 3, 3)
-                                  : CollectCells(aBox, 3 * nBox, (i / 3) * 3, 3, 3);
-            for (int k = 0; k < nBoxCount; ++k) {
-                const CCellCandidates& rec = aBox[k];
-                if (!rec.m_set.m_abHas[d]) continue;
-                if ((bRows ? rec.m_nRow : rec.m_nCol) == i) continue;
-                if (nMode == STEP_SHOW)
-                    ShowHint(bRows ? Format("On row %d, all %d-digits belong to the same block", i + 1, d)
-                                   : Format("On column %d, all %d-digits belong to the same block", i + 1, d));
-                else if (nMode == STEP_APPLY)
-                    m_abEnabled[rec.m_nRow * 9 + rec.m_nCol][d] = false;
-                return true;
-            }
-        }
-    }
-    return false;
+    CStepRun run(*this);
+    return run.Solver().LineBox(bRows) && run.Report(nMode);
 }
 
 bool CBoard::FindBoxLine(int nTop, int nLeft, int nSize, int nMode) {
-    CCellCandidates aList[9];
-    int nCount = CollectCells(aList, nTop, nLeft, nSize, nSize);
-    for (int d = 1; d <= 9; ++d) {
-        int nRow = -1, nCol = -1;
-        bool bAny = false, bSameRow = true, bSameCol = true;
-        for (int k = 0; k < nCount; ++k) {
-            if (!aList[k].m_set.m_abHas[d]) continue;
-            if (!bAny) {
-                nRow = aList[k].m_nRow;
-                nCol = aList[k].m_nCol;
-                bAny = true;
-            } else {
-                if (aList[k].m_nRow != nRow) bSameRow = false;
-                if (aList[k].m_nCol != nCol) bSameCol = false;
-            }
-        }
-        int r = bAny && bSameRow ? nRow : -1;
-        int c = bAny && bSameCol ? nCol : -1;
-        if (r != -1) {
-            CCellCandidates aRow[9];
-            int nRowCount = CollectCells(aRow, r, 0, 1, 9);
-            for (int k = 0; k < nRowCount; ++k) {
-                const CCellCandidates& rec = aRow[k];
-                if (!rec.m_set.m_abHas[d] || (rec.m_nCol >= nLeft && rec.m_nCol < nLeft + nSize))
-                    continue;
-                if (nMode == STEP_SHOW)
-                    ShowHint(Format("In block (%d,%d), all %d-digits belong to the same row",
-                                    nTop / nSize + 1, nLeft / nSize + 1, d));
-                else if (nMode == STEP_APPLY)
-                    m_abEnabled[rec.m_nRow * 9 + rec.m_nCol][d] = false;
-                return true;
-            }
-        } else if (c != -1) {
-            CCellCandidates aCol[9];
-            int nColCount = CollectCells(aCol, 0, c, 9, 1);
-            for (int k = 0; k < nColCount; ++k) {
-                const CCellCandidates& rec = aCol[k];
-                if (!rec.m_set.m_abHas[d] || (rec.m_nRow >= nTop && rec.m_nRow < nTop + nSize))
-                    continue;
-                if (nMode == STEP_SHOW)
-                    ShowHint(Format("In block (%d,%d), all %d-digits belong to the same column",
-                                    nTop / nSize + 1, nLeft / nSize + 1, d));
-                else if (nMode == STEP_APPLY)
-                    m_abEnabled[rec.m_nRow * 9 + rec.m_nCol][d] = false;
-                return true;
-            }
-        }
-    }
-    return false;
+    CStepRun run(*this);
+    return run.Solver().BoxLine(nTop, nLeft, nSize) && run.Report(nMode);
 }
 
 bool CBoard::FindBoxLineAll(int nMode) {
-    for (int nTop = 0; nTop < 9; nTop += 3)
-        for (int nLeft = 0; nLeft < 9; nLeft += 3)
-            if (FindBoxLine(nTop, nLeft, 3, nMode)) return true;
-    return false;
+    CStepRun run(*this);
+    return run.Solver().BoxLineAll() && run.Report(nMode);
 }
 
 bool CBoard::FindCoveredSubset(const CCellCandidates* aList, int nCount, CDigitSet acc,
@@ -215,8 +168,9 @@ bool CBoard::FindCoveredSubset(const CCellCandidates* aList, int nCount, CDigitS
             for (int d = 1; d <= 9; ++d) {
                 if (!aList[k].m_set.m_abHas[d] || !acc.m_abHas[d]) continue;
                 if (nMode == STEP_SHOW)
-                    ShowHint(Format("In a certain region, %d cells are covered by %s. Do some disabling",
-                                    nN, acc.Format().c_str()));
+                    ShowHint(
+                        Format("In a certain region, %d cells are covered by %s. Do some disabling",
+                               nN, acc.Format().c_str()));
                 else if (nMode == STEP_APPLY)
                     m_abEnabled[aList[k].m_nRow * 9 + aList[k].m_nCol][d] = false;
                 return true;
@@ -236,56 +190,38 @@ bool CBoard::FindCoveredSubset(const CCellCandidates* aList, int nCount, CDigitS
 }
 
 bool CBoard::FindSubsetInRect(int nN, int nTop, int nLeft, int nHeight, int nWidth, int nMode) {
-    CCellCandidates aList[9];
-    int nCount = CollectCells(aList, nTop, nLeft, nHeight, nWidth);
-    CDigitSet acc;
-    acc.Reset();
-    int anChosen[4] = {};
-    return FindCoveredSubset(aList, nCount, acc, anChosen, 0, nN, nMode);
+    CStepRun run(*this);
+    uint8_t anCells[81];
+    int n = RectCells(nTop, nLeft, nHeight, nWidth, anCells);
+    return run.Solver().SubsetInRegion(nN, anCells, n) && run.Report(nMode);
 }
 
 bool CBoard::FindSubsetInBoxes(int nN, int nMode) {
-    for (int nTop = 0; nTop < 9; nTop += 3)
-        for (int nLeft = 0; nLeft < 9; nLeft += 3)
-            if (FindSubsetInRect(nN, nTop, nLeft, 3, 3, nMode)) return true;
-    return false;
+    CStepRun run(*this);
+    return run.Solver().SubsetInBoxes(nN) && run.Report(nMode);
 }
 
 bool CBoard::FindSubsetInLines(int nN, int nMode) {
-    for (int r = 0; r < 9; ++r)
-        if (FindSubsetInRect(nN, r, 0, 1, 9, nMode)) return true;
-    for (int c = 0; c < 9; ++c)
-        if (FindSubsetInRect(nN, 0, c, 9, 1, nMode)) return true;
-    return false;
+    CStepRun run(*this);
+    return run.Solver().SubsetInLines(nN) && run.Report(nMode);
 }
 
 bool CBoard::RunStep(int nStep, int nMode) {
-    switch (nStep) {
-        case 1: return FindNakedSingle(nMode);
-        case 2: return FindHiddenSingleInBox(nMode);
-        case 3: return FindHiddenSingleInLine(nMode);
-        case 4: return FindLineBox(true, nMode);
-        case 5: return FindLineBox(false, nMode);
-        case 6: return FindBoxLineAll(nMode);
-        case 7: return FindSubsetInBoxes(2, nMode);
-        case 8: return FindSubsetInLines(2, nMode);
-        case 9: return FindSubsetInBoxes(3, nMode);
-        case 10: return FindSubsetInLines(3, nMode);
-        case 11: return FindSubsetInBoxes(4, nMode);
-        case 12: return FindSubsetInLines(4, nMode);
-        default: return false;
-    }
+    CStepRun run(*this);
+    return run.Solver().RunStep(nStep) && run.Report(nMode);
 }
 
 int CBoard::ApplyEasiestStep() {
+    CStepRun run(*this);
     for (int nStep = 1; nStep <= 12; ++nStep)
-        if (RunStep(nStep, STEP_APPLY)) return nStep;
+        if (run.Solver().RunStep(nStep)) return run.Report(STEP_APPLY), nStep;
     return 0;
 }
 
 bool CBoard::GiveHint(int nMode) {
+    CStepRun run(*this);
     for (int nStep = 1; nStep <= 12; ++nStep)
-        if (RunStep(nStep, nMode)) return true;
+        if (run.Solver().RunStep(nStep)) return run.Report(nMode);
     if (nMode == STEP_SHOW) platform::ShowMessage("Sorry, no hints aviable!", platform::MB_OK, 0);
     return false;
 }

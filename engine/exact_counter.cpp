@@ -2,82 +2,183 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
+
+#include "engine/candidate_masks.h"
 
 namespace engine {
 namespace {
 
-constexpr uint16_t ALL_DIGITS = 0x1FF;  // bit d-1 stands for digit d
+// Constraint propagation with naked and hidden singles, branching on the open cell with the
+// fewest candidates. Hidden singles assume every unit takes each digit once, which holds
+// whenever the givens do not clash; with clashing givens only naked singles are used (a new
+// digit must still differ from every peer, givens included).
+constexpr DigitMask SOLVED = 0x8000;  // set on a filled cell, beside its digit's bit
 
-struct Search {
-    uint16_t anRow[9];
-    uint16_t anCol[9];
-    uint16_t anBox[9];
-    uint8_t anEmpty[81];  // the cells still to fill; the first nLeft are open
+struct CState {
+    DigitMask anCand[81];  // open cell: its candidates; filled cell: SOLVED | its digit's bit
+    int nOpen;
+    uint32_t nDirty;  // units changed since hidden singles last looked at them, bit per unit
+};
+
+// The row, column and box of each cell as a set of units (bits 0..8, 9..17, 18..26).
+struct CUnitsOfCell {
+    uint32_t an[81];
+    constexpr CUnitsOfCell() : an{} {
+        for (int i = 0; i < 81; ++i)
+            an[i] = (1u << RowOf(i)) | (1u << (9 + ColOf(i))) | (1u << (18 + BoxOf(i)));
+    }
+};
+constexpr CUnitsOfCell UNITS_OF_CELL{};
+
+struct CPropagator {
     int nCap;
     int nFound;
+    int* aFirst;
+    bool bHidden;  // hidden singles hold: the givens do not clash
 
-    // Depth-first over the most constrained open cell. Stops once nFound passes nCap.
-    void Run(int nLeft) {
-        if (nLeft == 0) {
+    // Writes the digit into the cell and takes it from the peers; every peer left with one
+    // candidate is filled in turn. False on a contradiction.
+    static bool Assign(CState& s, int nCell, DigitMask nBit) {
+        uint8_t anQueue[81];
+        DigitMask anQueueBit[81];
+        int nHead = 0, nTail = 0;
+        anQueue[nTail] = static_cast<uint8_t>(nCell);
+        anQueueBit[nTail++] = nBit;
+        while (nHead < nTail) {
+            int nNow = anQueue[nHead];
+            DigitMask nNowBit = anQueueBit[nHead++];
+            DigitMask nMine = s.anCand[nNow];
+            if (nMine & SOLVED) {
+                if ((nMine & ALL_DIGITS) != nNowBit) return false;
+                continue;
+            }
+            if (!(nMine & nNowBit)) return false;
+            s.anCand[nNow] = SOLVED | nNowBit;
+            --s.nOpen;
+            s.nDirty |= UNITS_OF_CELL.an[nNow];
+            for (uint8_t nPeer : GEOMETRY.anPeers[nNow]) {
+                DigitMask m = s.anCand[nPeer];
+                if (!(m & nNowBit)) continue;
+                if (m & SOLVED) return false;
+                m = static_cast<DigitMask>(m & ~nNowBit);
+                if (m == 0) return false;
+                s.anCand[nPeer] = m;
+                s.nDirty |= UNITS_OF_CELL.an[nPeer];
+                if ((m & (m - 1)) == 0) {
+                    anQueue[nTail] = nPeer;
+                    anQueueBit[nTail++] = m;
+                    if (nTail == 81) {
+                        // Every slot used: compact what is still waiting.
+                        std::memmove(anQueue, anQueue + nHead, (nTail - nHead) * sizeof anQueue[0]);
+                        std::memmove(anQueueBit, anQueueBit + nHead,
+                                     (nTail - nHead) * sizeof anQueueBit[0]);
+                        nTail -= nHead;
+                        nHead = 0;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    // Hidden singles until none is left, looking only at units changed since the last look.
+    // False on a contradiction.
+    static bool HiddenSingles(CState& s) {
+        while (s.nDirty != 0 && s.nOpen > 0) {
+            int nUnit = std::countr_zero(s.nDirty);
+            s.nDirty &= s.nDirty - 1;
+            const uint8_t* anCells = GEOMETRY.anUnitCells[nUnit];
+            DigitMask nOnce = 0, nTwice = 0, nPlaced = 0;
+            for (int k = 0; k < 9; ++k) {
+                DigitMask m = s.anCand[anCells[k]];
+                if (m & SOLVED) {
+                    nPlaced |= m;
+                } else {
+                    nTwice |= nOnce & m;
+                    nOnce |= m;
+                }
+            }
+            if (((nOnce | nPlaced) & ALL_DIGITS) != ALL_DIGITS) return false;
+            DigitMask nSingle = static_cast<DigitMask>(nOnce & ~nTwice);
+            if (nSingle == 0) continue;
+            DigitMask nBit = static_cast<DigitMask>(nSingle & -nSingle);
+            int k = 0;
+            while (!(s.anCand[anCells[k]] & nBit) || (s.anCand[anCells[k]] & SOLVED)) ++k;
+            if (!Assign(s, anCells[k], nBit)) return false;  // marks this unit again
+        }
+        return true;
+    }
+
+    void Search(CState& s) {
+        if (bHidden && !HiddenSingles(s)) return;
+        if (s.nOpen == 0) {
+            if (nFound == 0 && aFirst != nullptr)
+                for (int i = 0; i < 81; ++i) aFirst[i] = LowestDigit(s.anCand[i] & ALL_DIGITS);
             ++nFound;
             return;
         }
-        int nBestIndex = 0;
-        uint16_t nBestFree = 0;
-        int nBestCount = 10;
-        for (int i = 0; i < nLeft; ++i) {
-            int nCell = anEmpty[i];
-            int r = nCell / 9, c = nCell % 9, b = (r / 3) * 3 + c / 3;
-            uint16_t nFree = ALL_DIGITS & ~(anRow[r] | anCol[c] | anBox[b]);
-            int nCount = std::popcount(nFree);
-            if (nCount < nBestCount) {
-                nBestCount = nCount;
-                nBestFree = nFree;
-                nBestIndex = i;
-                if (nCount <= 1) break;
+        int nBest = -1, nBestCount = 10;
+        for (int i = 0; i < 81; ++i) {
+            DigitMask m = s.anCand[i];
+            if (m & SOLVED) continue;
+            int n = CountDigits(m);
+            if (n < nBestCount) {
+                nBestCount = n;
+                nBest = i;
+                if (n <= 2) break;
             }
         }
-        if (nBestCount == 0) return;
-        int nCell = anEmpty[nBestIndex];
-        anEmpty[nBestIndex] = anEmpty[nLeft - 1];
-        anEmpty[nLeft - 1] = static_cast<uint8_t>(nCell);
-        int r = nCell / 9, c = nCell % 9, b = (r / 3) * 3 + c / 3;
-        while (nBestFree != 0 && nFound <= nCap) {
-            uint16_t nBit = nBestFree & static_cast<uint16_t>(-nBestFree);
-            nBestFree ^= nBit;
-            anRow[r] |= nBit;
-            anCol[c] |= nBit;
-            anBox[b] |= nBit;
-            Run(nLeft - 1);
-            anRow[r] &= ~nBit;
-            anCol[c] &= ~nBit;
-            anBox[b] &= ~nBit;
+        DigitMask nFree = s.anCand[nBest];
+        while (nFree != 0 && nFound <= nCap) {
+            DigitMask nBit = static_cast<DigitMask>(nFree & -nFree);
+            nFree ^= nBit;
+            CState next = s;
+            if (Assign(next, nBest, nBit)) Search(next);
         }
-        anEmpty[nLeft - 1] = anEmpty[nBestIndex];
-        anEmpty[nBestIndex] = static_cast<uint8_t>(nCell);
     }
 };
 
 }  // namespace
 
-int CountCompletions(const int* aGrid, int nCap) {
-    Search search{};
-    search.nCap = nCap;
-    int nLeft = 0;
+int CountCompletions(const int* aGrid, int nCap, int* aFirst) {
+    if (nCap < 0) nCap = 0;
+    CUnitMasks units{};
+    bool bClash = false;
     for (int i = 0; i < 81; ++i) {
         int d = aGrid[i];
-        if (d == 0) {
-            search.anEmpty[nLeft++] = static_cast<uint8_t>(i);
+        if (d == 0) continue;
+        DigitMask nBit = BitOf(d);
+        if ((units.anRow[RowOf(i)] | units.anCol[ColOf(i)] | units.anBox[BoxOf(i)]) & nBit)
+            bClash = true;
+        units.Add(i, d);
+    }
+    CState s;
+    s.nOpen = 0;
+    s.nDirty = (1u << 27) - 1;
+    uint8_t anSingles[81];
+    int nSingles = 0;
+    bool bDead = false;
+    for (int i = 0; i < 81; ++i) {
+        if (aGrid[i] != 0) {
+            s.anCand[i] = SOLVED | BitOf(aGrid[i]);
             continue;
         }
-        uint16_t nBit = static_cast<uint16_t>(1u << (d - 1));
-        int r = i / 9, c = i % 9;
-        search.anRow[r] |= nBit;
-        search.anCol[c] |= nBit;
-        search.anBox[(r / 3) * 3 + c / 3] |= nBit;
+        DigitMask m = units.Free(i);
+        s.anCand[i] = m;
+        ++s.nOpen;
+        if (m == 0) bDead = true;
+        if (m != 0 && (m & (m - 1)) == 0) anSingles[nSingles++] = static_cast<uint8_t>(i);
     }
-    search.Run(nLeft);
-    return search.nFound > nCap ? nCap + 1 : search.nFound;
+    CPropagator prop{nCap, 0, aFirst, !bClash};
+    for (int k = 0; k < nSingles && !bDead; ++k) {
+        DigitMask m = s.anCand[anSingles[k]];
+        if (m & SOLVED) continue;
+        if (!CPropagator::Assign(s, anSingles[k], m)) bDead = true;
+    }
+    if (!bDead) prop.Search(s);
+    int nFound = prop.nFound;
+    return nFound > nCap ? nCap + 1 : nFound;
 }
 
 }  // namespace engine

@@ -7,7 +7,9 @@ namespace engine {
 
 // Number of ways to fill the empty cells of aGrid so that no digit repeats in a row, column or
 // box of the cell it is written in (givens that already clash are taken as they are).
-// Exact when at most nCap; otherwise nCap + 1.
-int CountCompletions(const int* aGrid, int nCap);
+// Exact when at most nCap; otherwise nCap + 1. When aFirst is not null and a completion exists,
+// the first one found is written there (all 81 cells); aGrid itself is never changed.
+// The values of aGrid must be 0..9.
+int CountCompletions(const int* aGrid, int nCap, int* aFirst = nullptr);
 
 }  // namespace engine
