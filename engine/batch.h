@@ -16,6 +16,7 @@ constexpr long long BATCH_DEFAULT_PUZZLES = 140000;
 struct BatchRecord {
     int nScore;
     std::string strKey;
+    friend bool operator==(const BatchRecord&, const BatchRecord&) = default;
 };
 
 struct BatchOptions {

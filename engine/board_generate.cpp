@@ -1,9 +1,11 @@
 // The puzzle generator: a random full grid, then a short random walk that takes cells away and
 // puts some back, keeping the unique puzzle with the fewest givens met on the way.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "engine/board.h"
+#include "engine/exact_counter.h"
 #include "engine/random.h"
 
 namespace {
@@ -15,6 +17,51 @@ constexpr int MAX_PASSES = 100;
 int MirrorOf(int nRow, int nCol, bool bSymmetric) {
     return bSymmetric ? (8 - nRow) * 9 + (8 - nCol) : nRow * 9 + nCol;
 }
+
+// The walk asks "BuildOrder, then count with cap 2" up to 200 times per puzzle. The count does
+// not depend on the order, so the orders are built only at the end, and only those that still
+// show in m_aOrder: the last one, and before it each one that reached further (its stale tail).
+// The generator is moved on as BuildOrder would have moved it (one draw per cell it places, that
+// is per empty cell), and put back to where it was once the orders are rebuilt.
+class COrderedCount {
+public:
+    int Count(const int* aGrid) {
+        int nEmpty = 0;
+        for (int i = 0; i < 81; ++i)
+            if (aGrid[i] <= 0) ++nEmpty;
+        // An order no longer than this one is wholly overwritten by it.
+        while (m_nBuilds > 0 && m_aBuilds[m_nBuilds - 1].nEmpty <= nEmpty) --m_nBuilds;
+        Build& build = m_aBuilds[m_nBuilds++];
+        build.nState = engine::GetRandState();
+        build.nEmpty = nEmpty;
+        for (int i = 0; i < 81; ++i) build.anGrid[i] = static_cast<int8_t>(aGrid[i]);
+        engine::SkipRand(static_cast<uint64_t>(nEmpty));
+        return engine::CountCompletions(aGrid, 2);
+    }
+
+    // Replays the remembered orders into board, oldest first, leaving the generator where it is.
+    void BuildOrders(CBoard& board) const {
+        uint64_t nNow = engine::GetRandState();
+        int aGrid[81];
+        for (int b = 0; b < m_nBuilds; ++b) {
+            const Build& build = m_aBuilds[b];
+            for (int i = 0; i < 81; ++i) aGrid[i] = build.anGrid[i];
+            engine::SetRandState(build.nState);
+            board.BuildOrder(aGrid);
+        }
+        engine::SetRandState(nNow);
+    }
+
+private:
+    struct Build {
+        uint64_t nState;
+        int nEmpty;
+        int8_t anGrid[81];
+    };
+    // Strictly fewer empty cells from each entry to the next, so at most 82 entries.
+    Build m_aBuilds[82];
+    int m_nBuilds = 0;
+};
 
 }  // namespace
 
@@ -32,10 +79,10 @@ bool CBoard::Generate(bool bSymmetric) {
     std::memcpy(aFull, m_aSolution, sizeof aFull);
     int nGivens = 81, nBestGivens = 81, nAdds = 0, nPasses = 0;
     bool bFound = false;
+    COrderedCount counter;
 
     while (nAdds < MAX_ADDS) {
-        BuildOrder(m_aSolution);
-        int n = CountFrom(m_aSolution, 0, 2, true);
+        int n = counter.Count(m_aSolution);
         if (n == 1 && nGivens < nBestGivens) {
             nBestGivens = nGivens;
             std::memcpy(aBest, m_aSolution, sizeof aBest);
@@ -63,8 +110,7 @@ bool CBoard::Generate(bool bSymmetric) {
             m_aSolution[nCell] = 0;
             m_aSolution[nMirror] = 0;
             nGivens -= nTaken;
-            BuildOrder(m_aSolution);
-            int m = CountFrom(m_aSolution, 0, 2, true);
+            int m = counter.Count(m_aSolution);
             if (m >= 2 && engine::Rand() % 10 != 0) {
                 m_aSolution[nCell] = aFull[nCell];
                 m_aSolution[nMirror] = aFull[nMirror];
@@ -73,6 +119,7 @@ bool CBoard::Generate(bool bSymmetric) {
         }
         if (++nPasses >= MAX_PASSES) break;
     }
+    counter.BuildOrders(*this);
 
     for (int i = 0; i < 81; ++i) {
         m_aSolution[i] = aFull[i];
