@@ -25,18 +25,32 @@ int MirrorOf(int nRow, int nCol, bool bSymmetric) {
 // is per empty cell), and put back to where it was once the orders are rebuilt.
 class COrderedCount {
 public:
+    // The number of completions of aGrid, exact up to 2, 3 for more.
     int Count(const int* aGrid) {
-        int nEmpty = 0;
-        for (int i = 0; i < 81; ++i)
-            if (aGrid[i] <= 0) ++nEmpty;
-        // An order no longer than this one is wholly overwritten by it.
-        while (m_nBuilds > 0 && m_aBuilds[m_nBuilds - 1].nEmpty <= nEmpty) --m_nBuilds;
-        Build& build = m_aBuilds[m_nBuilds++];
-        build.nState = engine::GetRandState();
-        build.nEmpty = nEmpty;
-        for (int i = 0; i < 81; ++i) build.anGrid[i] = static_cast<int8_t>(aGrid[i]);
-        engine::SkipRand(static_cast<uint64_t>(nEmpty));
-        return engine::CountCompletions(aGrid, 2);
+        bool bSameGrid = Remember(aGrid);
+        if (!bSameGrid) m_nLastCount = engine::CountCompletions(aGrid, 2);
+        return m_nLastCount;
+    }
+
+    // The same for aGrid made from a puzzle with exactly one solution, aFull, by emptying nCell and
+    // nMirror. Any other solution must differ from aFull in one of those two cells (else it would
+    // solve the unique puzzle too), so it is enough to try their other candidates one at a time.
+    int CountAfterRemoval(const int* aGrid, const int* aFull, int nCell, int nMirror) {
+        Remember(aGrid);
+        int aWork[81];
+        std::memcpy(aWork, aGrid, sizeof aWork);
+        m_nLastCount = 1;
+        for (int nEmptied : {nCell, nMirror}) {
+            int nFree = FreeDigits(aWork, nEmptied) & ~(1 << aFull[nEmptied]);
+            for (int d = 1; d <= 9 && m_nLastCount == 1; ++d) {
+                if ((nFree & (1 << d)) == 0) continue;
+                aWork[nEmptied] = d;
+                if (engine::CountCompletions(aWork, 0) > 0) m_nLastCount = 2;
+                aWork[nEmptied] = 0;
+            }
+            if (nMirror == nCell) break;
+        }
+        return m_nLastCount;
     }
 
     // Replays the remembered orders into board, oldest first, leaving the generator where it is.
@@ -53,6 +67,37 @@ public:
     }
 
 private:
+    // Notes the order BuildOrder would make for aGrid and moves the generator on past it.
+    // True when aGrid is the grid counted last (the walk often counts the same grid twice).
+    bool Remember(const int* aGrid) {
+        bool bSameGrid = m_nBuilds > 0;
+        int nEmpty = 0;
+        for (int i = 0; i < 81; ++i) {
+            if (aGrid[i] <= 0) ++nEmpty;
+            if (bSameGrid && m_aBuilds[m_nBuilds - 1].anGrid[i] != aGrid[i]) bSameGrid = false;
+        }
+        // An order no longer than this one is wholly overwritten by it.
+        while (m_nBuilds > 0 && m_aBuilds[m_nBuilds - 1].nEmpty <= nEmpty) --m_nBuilds;
+        Build& build = m_aBuilds[m_nBuilds++];
+        build.nState = engine::GetRandState();
+        build.nEmpty = nEmpty;
+        for (int i = 0; i < 81; ++i) build.anGrid[i] = static_cast<int8_t>(aGrid[i]);
+        engine::SkipRand(static_cast<uint64_t>(nEmpty));
+        return bSameGrid;
+    }
+
+    // Bit d set for each digit d that the row, column and box of nCell leave free.
+    static int FreeDigits(const int* aGrid, int nCell) {
+        int nRow = nCell / 9, nCol = nCell % 9, nTop = nRow - nRow % 3, nLeft = nCol - nCol % 3;
+        int nUsed = 0;
+        for (int k = 0; k < 9; ++k) {
+            nUsed |= 1 << aGrid[nRow * 9 + k];
+            nUsed |= 1 << aGrid[k * 9 + nCol];
+            nUsed |= 1 << aGrid[(nTop + k / 3) * 9 + nLeft + k % 3];
+        }
+        return ~nUsed & 0x3FE;
+    }
+
     struct Build {
         uint64_t nState;
         int nEmpty;
@@ -61,6 +106,7 @@ private:
     // Strictly fewer empty cells from each entry to the next, so at most 82 entries.
     Build m_aBuilds[82];
     int m_nBuilds = 0;
+    int m_nLastCount = 0;
 };
 
 }  // namespace
@@ -110,7 +156,9 @@ bool CBoard::Generate(bool bSymmetric) {
             m_aSolution[nCell] = 0;
             m_aSolution[nMirror] = 0;
             nGivens -= nTaken;
-            int m = counter.Count(m_aSolution);
+            // n is 1 here: the working puzzle is a part of the full grid, so it has a solution.
+            int m = n == 1 ? counter.CountAfterRemoval(m_aSolution, aFull, nCell, nMirror)
+                           : counter.Count(m_aSolution);
             if (m >= 2 && engine::Rand() % 10 != 0) {
                 m_aSolution[nCell] = aFull[nCell];
                 m_aSolution[nMirror] = aFull[nMirror];
