@@ -127,6 +127,7 @@ TEST(BatchRun, MatchesThePuzzlesMadeOneByOneOnAnyNumberOfThreads) {
             long long nTotal = 0;
             for (int r = 0; r < engine::BATCH_RATINGS; ++r) {
                 EXPECT_EQ(result.aRecords[r], expected.aRecords[r]) << "rating " << r;
+                EXPECT_EQ(result.anMade[r], static_cast<long long>(result.aRecords[r].size()));
                 nTotal += static_cast<long long>(result.aRecords[r].size());
             }
             EXPECT_EQ(nTotal, 90);  // under 200 per rating: nothing dropped
@@ -135,6 +136,24 @@ TEST(BatchRun, MatchesThePuzzlesMadeOneByOneOnAnyNumberOfThreads) {
             EXPECT_TRUE(std::is_sorted(aProgress.begin(), aProgress.end()));
         }
     }
+}
+
+// More puzzles of a rating than are kept: the best 200 of them, the same as keeping them all.
+TEST(BatchRun, KeepsTheBest200OfARatingThatHasMore) {
+    engine::BatchResult expected = OneByOne(12, 600, false);
+    engine::BatchResult result = RunSeeded(12, 600, 2, false);
+    long long nMade = 0;
+    bool bCutSeen = false;
+    for (int r = 0; r < engine::BATCH_RATINGS; ++r) {
+        EXPECT_EQ(result.aRecords[r], expected.aRecords[r]) << "rating " << r;
+        nMade += result.anMade[r];
+        if (result.anMade[r] > engine::BATCH_KEEP) {
+            bCutSeen = true;
+            EXPECT_EQ(result.aRecords[r].size(), static_cast<size_t>(engine::BATCH_KEEP));
+        }
+    }
+    EXPECT_EQ(nMade, 600);
+    EXPECT_TRUE(bCutSeen);
 }
 
 TEST(BatchRun, AnotherSeedGivesOtherPuzzles) {
