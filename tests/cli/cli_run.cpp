@@ -6,9 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -39,8 +42,18 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& strInp
     int nError = posix_spawn(&pid, NUMORA_CLI_PATH, &actions, nullptr, apArgs.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (nError != 0) throw std::runtime_error("cannot start " NUMORA_CLI_PATH);
+    // A run that hangs is stopped, and counts as not having exited.
     int nWait = 0;
-    while (waitpid(pid, &nWait, 0) < 0 && errno == EINTR) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    for (;;) {
+        pid_t nDone = waitpid(pid, &nWait, WNOHANG);
+        if (nDone == pid || (nDone < 0 && errno != EINTR)) break;
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &nWait, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     if (WIFEXITED(nWait)) result.nStatus = WEXITSTATUS(nWait);
     result.strOut = ReadFile(out);
