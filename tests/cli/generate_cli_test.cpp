@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,8 +25,42 @@ const char* const CLASSIC_KEY =
     ":419.888.1107.294:184.1113.291.561:2.1536.567.930:292.1426.708.1199:170.1262.1420.1551"
     ":73.705.1301.1423:128.1600.449.564:58.891.698.448:395.446.1058.269";
 
-const std::regex PUZZLE_LINE(R"(([1-9.]{81}) ([1-7]) (\d+))");
-const std::regex BATCH_LINE(R"((\d+) (:\d+(\.\d+){3}){9})");
+bool IsNumber(const std::string& str) {
+    return !str.empty() && str.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// "<81 cells of 1-9 or .> <rating 1..7> <score>", cut into its three fields.
+bool ParsePuzzleLine(const std::string& strLine, std::string astrFields[3]) {
+    if (strLine.size() < 86 || strLine[81] != ' ' || strLine[83] != ' ') return false;
+    astrFields[0] = strLine.substr(0, 81);
+    astrFields[1] = strLine.substr(82, 1);
+    astrFields[2] = strLine.substr(84);
+    return astrFields[0].find_first_not_of("123456789.") == std::string::npos &&
+           astrFields[1] >= "1" && astrFields[1] <= "7" && IsNumber(astrFields[2]);
+}
+
+// "<score> " and nine groups ":<mask>.<row>.<row>.<row>".
+bool IsBatchLine(const std::string& strLine) {
+    size_t nSpace = strLine.find(' ');
+    if (nSpace == std::string::npos || !IsNumber(strLine.substr(0, nSpace))) return false;
+    std::string strKey = strLine.substr(nSpace + 1);
+    int nGroups = 0;
+    for (size_t nStart = 0; nStart < strKey.size(); ++nGroups) {
+        if (strKey[nStart] != ':') return false;
+        size_t nEnd = strKey.find(':', nStart + 1);
+        if (nEnd == std::string::npos) nEnd = strKey.size();
+        std::string strGroup = strKey.substr(nStart + 1, nEnd - nStart - 1);
+        int nDots = 0;
+        size_t nPart = 0;
+        for (size_t nDot; (nDot = strGroup.find('.', nPart)) != std::string::npos; nPart = nDot + 1) {
+            if (!IsNumber(strGroup.substr(nPart, nDot - nPart))) return false;
+            ++nDots;
+        }
+        if (nDots != 3 || !IsNumber(strGroup.substr(nPart))) return false;
+        nStart = nEnd;
+    }
+    return nGroups == 9;
+}
 
 std::string FileName(int i) { return "file" + std::to_string(i) + ".txt"; }
 
@@ -40,8 +73,8 @@ TEST(GenerateCommand, SecondsZeroPrintsTheGeneratorsPuzzlesForTheSeed) {
     // The same puzzles as Generate and Rate give from that seed, one after another.
     engine::Srand(77);
     for (const std::string& strLine : aLines) {
-        std::smatch match;
-        ASSERT_TRUE(std::regex_match(strLine, match, PUZZLE_LINE)) << strLine;
+        std::string match[3];
+        ASSERT_TRUE(ParsePuzzleLine(strLine, match)) << strLine;
         CBoard board;
         board.Generate(false);
         int nScore = 0;
@@ -49,9 +82,9 @@ TEST(GenerateCommand, SecondsZeroPrintsTheGeneratorsPuzzlesForTheSeed) {
         std::string strPuzzle(81, '.');
         for (int i = 0; i < 81; ++i)
             if (board.m_abGiven[i]) strPuzzle[i] = static_cast<char>('0' + board.m_aSolution[i]);
-        EXPECT_EQ(match[1].str(), strPuzzle);
-        EXPECT_EQ(match[2].str(), std::to_string(nRating));
-        EXPECT_EQ(match[3].str(), std::to_string(nScore));
+        EXPECT_EQ(match[0], strPuzzle);
+        EXPECT_EQ(match[1], std::to_string(nRating));
+        EXPECT_EQ(match[2], std::to_string(nScore));
     }
     EXPECT_EQ(RunCli({"generate", "--seconds", "0", "--count", "4", "--seed", "77"}).strOut,
               result.strOut);
@@ -63,7 +96,8 @@ TEST(GenerateCommand, SymmetricPuzzlesAreUniqueAndSymmetric) {
     ASSERT_EQ(result.nStatus, 0) << result.strErr;
     std::string strPuzzles;
     for (const std::string& strLine : Lines(result.strOut)) {
-        ASSERT_TRUE(std::regex_match(strLine, PUZZLE_LINE)) << strLine;
+        std::string astrFields[3];
+        ASSERT_TRUE(ParsePuzzleLine(strLine, astrFields)) << strLine;
         std::string strPuzzle = strLine.substr(0, 81);
         for (int i = 0; i < 81; ++i) EXPECT_EQ(strPuzzle[i] == '.', strPuzzle[80 - i] == '.');
         strPuzzles += strPuzzle + "\n";
@@ -77,12 +111,12 @@ TEST(GenerateCommand, SymmetricPuzzlesAreUniqueAndSymmetric) {
 TEST(GenerateCommand, CreationRunKeepsThePuzzleWithinTheRating) {
     CliResult result = RunCli({"generate", "--seconds", "1", "--rating", "2", "--seed", "12"});
     ASSERT_EQ(result.nStatus, 0) << result.strErr;
-    std::smatch match;
-    std::string strLine = result.strOut.substr(0, result.strOut.find('\n'));
-    ASSERT_TRUE(std::regex_match(strLine, match, PUZZLE_LINE)) << result.strOut;
-    EXPECT_LE(std::stoi(match[2].str()), 2);
-    CliResult rate = RunCli({"rate"}, match[1].str() + "\n");
-    EXPECT_EQ(rate.strOut, match[2].str() + " " + match[3].str() + "\n");
+    std::string match[3];
+    ASSERT_EQ(Lines(result.strOut).size(), 1u) << result.strOut;
+    ASSERT_TRUE(ParsePuzzleLine(Lines(result.strOut)[0], match)) << result.strOut;
+    EXPECT_LE(std::stoi(match[1]), 2);
+    CliResult rate = RunCli({"rate"}, match[0] + "\n");
+    EXPECT_EQ(rate.strOut, match[1] + " " + match[2] + "\n");
 }
 
 TEST(GenerateCommand, BadOptionsAreRefusedWithStatus2) {
@@ -118,7 +152,7 @@ TEST(BatchCommand, WritesTenFilesOfSortedKeyedLinesTheSameForASeed) {
         std::vector<std::string> aLines = Lines(ReadFile(first.Path() / FileName(i)));
         int nPrevious = 1 << 30;
         for (const std::string& strLine : aLines) {
-            ASSERT_TRUE(std::regex_match(strLine, BATCH_LINE)) << strLine;
+            ASSERT_TRUE(IsBatchLine(strLine)) << strLine;
             int nScore = std::stoi(strLine);
             EXPECT_LE(nScore, nPrevious);
             nPrevious = nScore;
