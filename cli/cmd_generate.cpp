@@ -235,7 +235,8 @@ void AddGenerateCommands(std::vector<Command>& commands) {
          "the highest score among those rated at most R (1..7, 7 for \"6+\"; default 4).\n"
          "Prints '<puzzle> <rating> <score>' per puzzle, '.' for empty cells. With\n"
          "--seconds 0 each puzzle is the first one generated, whatever its rating.\n"
-         "--symmetric makes the givens point-symmetric; --seed X (0..4294967295) repeats a run.\n",
+         "--symmetric makes the givens point-symmetric. --seed X (0..4294967295) starts the\n"
+         "generator from X: with --seconds 0 the same seed gives the same puzzles.\n",
          RunGenerate});
     commands.push_back(
         {"batch", "[--puzzles N] [--threads T] [--seed X] [--symmetric] [--dir D]",
