@@ -25,14 +25,14 @@ int MirrorOf(int nRow, int nCol, bool bSymmetric) {
 // is per empty cell), and put back to where it was once the orders are rebuilt.
 class COrderedCount {
 public:
-    // The number of completions of aGrid, exact up to 2, 3 for more.
+    // The number of completions of aGrid as far as the walk needs it: 0, 1, or 2 and more.
     int Count(const int* aGrid) {
         bool bSameGrid = Remember(aGrid);
         if (!bSameGrid) m_nLastCount = engine::CountCompletions(aGrid, 2);
         return m_nLastCount;
     }
 
-    // The same for aGrid made from a puzzle with exactly one solution, aFull, by emptying nCell and
+    // The same (1, or 2 for two or more) for aGrid made from a puzzle with exactly one solution, aFull, by emptying nCell and
     // nMirror. Any other solution must differ from aFull in one of those two cells (else it would
     // solve the unique puzzle too), so it is enough to try their other candidates one at a time.
     int CountAfterRemoval(const int* aGrid, const int* aFull, int nCell, int nMirror) {
