@@ -104,7 +104,11 @@ public:
 
     // --- Puzzle creation ---
     int CreatePuzzle(int nMaxRating, bool bAnnounce);
+    // 140000 puzzles on worker threads, the best 200 of each rating into file0.txt .. file9.txt
+    // in the current directory.
     void CreateYearFiles();
+    // The same run with another count and folder ("" the current one).
+    void CreateYearFiles(long long nPuzzles, const std::string& strDir);
 
     // True while CreatePuzzle runs; commands that change the game wait for it.
     bool IsBusy() const { return m_bBusy; }
