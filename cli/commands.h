@@ -16,5 +16,6 @@ struct Command {
 
 void AddEngineCommands(std::vector<Command>& commands);
 void AddGenerateCommands(std::vector<Command>& commands);
+void AddDocumentCommands(std::vector<Command>& commands);
 
 }  // namespace cli

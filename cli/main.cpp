@@ -12,6 +12,7 @@ std::vector<cli::Command> AllCommands() {
     std::vector<cli::Command> commands;
     cli::AddEngineCommands(commands);
     cli::AddGenerateCommands(commands);
+    cli::AddDocumentCommands(commands);
     return commands;
 }
 
