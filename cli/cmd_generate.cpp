@@ -175,7 +175,12 @@ int RunBatchCommand(const std::vector<std::string>& args) {
 
     std::string strMade;
     for (int r = 0; r < engine::BATCH_RATINGS; ++r)
-        if (result.anMade[r] > 0) strMade += " " + std::to_string(r) + ":" + std::to_string(result.anMade[r]);
+        if (result.anMade[r] > 0) {
+            strMade += ' ';
+            strMade += std::to_string(r);
+            strMade += ':';
+            strMade += std::to_string(result.anMade[r]);
+        }
     std::fprintf(stderr, "%lld puzzles in %.1f s (%.0f/s) on %lld threads, seed %lld; by rating%s; "
                  "%d of 10 files written in %s\n",
                  result.nPuzzles, fElapsed, fElapsed > 0 ? result.nPuzzles / fElapsed : 0.0,
