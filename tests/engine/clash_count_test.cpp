@@ -58,14 +58,14 @@ CLiteralBoard LiteralFromGivens(const std::string& strPuzzle) {
     return board;
 }
 
-struct CZeroCase {
+struct CClashCase {
     const char* szName;
     std::string strPuzzle;
 };
 
 TEST(ClashCount, SparseClashesWithoutCompletionsCountZero) {
     // Each clash leaves some clean unit a digit short of room, however empty the rest is.
-    const CZeroCase aCases[] = {
+    const CClashCase aCases[] = {
         {"two 1s side by side in a row", With(Empty(), {{0, '1'}, {1, '1'}})},
         {"two 5s side by side in a row", With(Empty(), {{0, '5'}, {1, '5'}})},
         {"two 5s across a box's diagonal", With(Empty(), {{0, '5'}, {10, '5'}})},
@@ -74,7 +74,7 @@ TEST(ClashCount, SparseClashesWithoutCompletionsCountZero) {
         {"a clash beside valid givens",
          With(Empty(), {{0, '3'}, {8, '3'}, {20, '4'}, {40, '5'}, {60, '6'}, {80, '7'}})},
     };
-    for (const CZeroCase& test : aCases) {
+    for (const CClashCase& test : aCases) {
         int aGrid[81];
         GridFromText(test.strPuzzle, aGrid);
         EXPECT_EQ(engine::CountCompletions(aGrid, 100), 0) << test.szName;
@@ -93,27 +93,31 @@ TEST(ClashCount, NearlyFullClashingGridsCountAsTheLiteralEngine) {
     strRowOfTwins[0] = strRowOfTwins[1];
     // A clash in the middle box with cells emptied around it and elsewhere.
     std::string strMiddle = With(strFull, {{40, strFull[30]},
-                                          {31, '.'},
-                                          {49, '.'},
-                                          {39, '.'},
-                                          {41, '.'},
-                                          {0, '.'},
-                                          {10, '.'},
-                                          {80, '.'}});
+                                           {31, '.'},
+                                           {49, '.'},
+                                           {39, '.'},
+                                           {41, '.'},
+                                           {0, '.'},
+                                           {10, '.'},
+                                           {80, '.'}});
     // A whole box emptied next to a clashing pair.
     std::string strBox = strFull;
     for (int nCell : {60, 61, 62, 69, 70, 71, 78, 79, 80}) strBox[nCell] = '.';
     strBox[0] = strBox[8];
-    const CZeroCase aCases[] = {
+    const CClashCase aCases[] = {
         {"full grid with a clash", With(strFull, {{0, strFull[1]}})},
         {"row of twins", strRowOfTwins},
         {"clash in the middle box", strMiddle},
         {"empty box beside a clash", strBox},
-        {"two clashes, cells emptied in their units",
-         With(strFull, {{0, strFull[1]}, {80, strFull[79]}, {2, '.'}, {9, '.'}, {78, '.'},
-                        {71, '.'}, {44, '.'}})},
+        {"two clashes, cells emptied in their units", With(strFull, {{0, strFull[1]},
+                                                                     {80, strFull[79]},
+                                                                     {2, '.'},
+                                                                     {9, '.'},
+                                                                     {78, '.'},
+                                                                     {71, '.'},
+                                                                     {44, '.'}})},
     };
-    for (const CZeroCase& test : aCases) {
+    for (const CClashCase& test : aCases) {
         for (int nCap : {1, 2, 100}) {
             CCounts counts = CountBoth(LiteralFromGivens(test.strPuzzle), nCap);
             EXPECT_EQ(counts.nFast, counts.nLiteral) << test.szName << " cap " << nCap;
@@ -137,13 +141,17 @@ TEST(ClashCount, RandomClashingGridsCountAsTheLiteralEngine) {
             int nCell = static_cast<int>(rng() % 81);
             int r = nCell / 9, c = nCell % 9, nPeer = nCell;
             switch (rng() % 3) {
-            case 0: nPeer = r * 9 + static_cast<int>(c + 1 + rng() % 8) % 9; break;
-            case 1: nPeer = static_cast<int>(r + 1 + rng() % 8) % 9 * 9 + c; break;
-            default: {
-                int nTop = r - r % 3, nLeft = c - c % 3, nIn = (r % 3) * 3 + c % 3;
-                nIn = static_cast<int>(nIn + 1 + rng() % 8) % 9;
-                nPeer = (nTop + nIn / 3) * 9 + nLeft + nIn % 3;
-            }
+                case 0:
+                    nPeer = r * 9 + static_cast<int>(c + 1 + rng() % 8) % 9;
+                    break;
+                case 1:
+                    nPeer = static_cast<int>(r + 1 + rng() % 8) % 9 * 9 + c;
+                    break;
+                default: {
+                    int nTop = r - r % 3, nLeft = c - c % 3, nIn = (r % 3) * 3 + c % 3;
+                    nIn = static_cast<int>(nIn + 1 + rng() % 8) % 9;
+                    nPeer = (nTop + nIn / 3) * 9 + nLeft + nIn % 3;
+                }
             }
             board.m_aSolution[nCell] = board.m_aSolution[nPeer];
         }
