@@ -5,16 +5,16 @@
 #include <cstring>
 
 #include "engine/candidate_masks.h"
+#include "engine/unit_matching.h"
 
 namespace engine {
 namespace {
 
 // Constraint propagation with naked and hidden singles, branching on the open cell with the
-// fewest candidates. Hidden singles assume every unit takes each digit once, which holds
-// whenever the givens do not clash; with clashing givens only naked singles are used (a new
-// digit must still differ from every peer, givens included).
-constexpr DigitMask SOLVED = 0x8000;  // set on a filled cell, beside its digit's bit
-
+// fewest candidates. A new digit must differ from every peer, givens included, so a unit whose
+// givens are distinct ("clean") ends up holding each digit exactly once: hidden singles hold
+// there. A unit with clashing givens only takes distinct digits in its empty cells, so it gets
+// no hidden singles.
 struct CState {
     DigitMask anCand[81];  // open cell: its candidates; filled cell: SOLVED | its digit's bit
     int nOpen;
@@ -30,12 +30,14 @@ struct CUnitsOfCell {
     }
 };
 constexpr CUnitsOfCell UNITS_OF_CELL{};
+constexpr uint32_t ALL_UNITS = (1u << 27) - 1;
 
 struct CPropagator {
     int nCap;
     int nFound;
     int* aFirst;
-    bool bHidden;  // hidden singles hold: the givens do not clash
+    uint32_t nClean;  // units whose givens are distinct, bit per unit
+    bool bClash;      // some givens clash: digits are also checked unit against unit
 
     // Writes the digit into the cell and takes it from the peers; every peer left with one
     // candidate is filled in turn. False on a contradiction.
@@ -82,10 +84,10 @@ struct CPropagator {
         return true;
     }
 
-    // Hidden singles until none is left, looking only at units changed since the last look.
-    // False on a contradiction.
-    static bool HiddenSingles(CState& s) {
-        while (s.nDirty != 0 && s.nOpen > 0) {
+    // Hidden singles in the clean units until none is left, looking only at units changed since
+    // the last look. False on a contradiction.
+    bool HiddenSingles(CState& s) const {
+        while ((s.nDirty &= nClean) != 0 && s.nOpen > 0) {
             int nUnit = std::countr_zero(s.nDirty);
             s.nDirty &= s.nDirty - 1;
             const uint8_t* anCells = GEOMETRY.anUnitCells[nUnit];
@@ -111,7 +113,10 @@ struct CPropagator {
     }
 
     void Search(CState& s) {
-        if (bHidden && !HiddenSingles(s)) return;
+        if (!HiddenSingles(s)) return;
+        // Clashing givens weaken hidden singles; without this a sparse grid with a clash and no
+        // completion would be searched cell by cell for hours.
+        if (bClash && !DigitsFit(s.anCand, nClean)) return;
         if (s.nOpen == 0) {
             if (nFound == 0 && aFirst != nullptr)
                 for (int i = 0; i < 81; ++i) aFirst[i] = LowestDigit(s.anCand[i] & ALL_DIGITS);
@@ -144,18 +149,20 @@ struct CPropagator {
 int CountCompletions(const int* aGrid, int nCap, int* aFirst) {
     if (nCap < 0) nCap = 0;
     CUnitMasks units{};
-    bool bClash = false;
+    uint32_t nClean = ALL_UNITS;
     for (int i = 0; i < 81; ++i) {
         int d = aGrid[i];
         if (d == 0) continue;
         DigitMask nBit = BitOf(d);
-        if ((units.anRow[RowOf(i)] | units.anCol[ColOf(i)] | units.anBox[BoxOf(i)]) & nBit)
-            bClash = true;
+        if (units.anRow[RowOf(i)] & nBit) nClean &= ~(1u << RowOf(i));
+        if (units.anCol[ColOf(i)] & nBit) nClean &= ~(1u << (9 + ColOf(i)));
+        if (units.anBox[BoxOf(i)] & nBit) nClean &= ~(1u << (18 + BoxOf(i)));
         units.Add(i, d);
     }
+    bool bClash = nClean != ALL_UNITS;
     CState s;
     s.nOpen = 0;
-    s.nDirty = (1u << 27) - 1;
+    s.nDirty = ALL_UNITS;
     uint8_t anSingles[81];
     int nSingles = 0;
     bool bDead = false;
@@ -170,7 +177,7 @@ int CountCompletions(const int* aGrid, int nCap, int* aFirst) {
         if (m == 0) bDead = true;
         if (m != 0 && (m & (m - 1)) == 0) anSingles[nSingles++] = static_cast<uint8_t>(i);
     }
-    CPropagator prop{nCap, 0, aFirst, !bClash};
+    CPropagator prop{nCap, 0, aFirst, nClean, bClash};
     for (int k = 0; k < nSingles && !bDead; ++k) {
         DigitMask m = s.anCand[anSingles[k]];
         if (m & SOLVED) continue;
