@@ -1,0 +1,147 @@
+#include "app/app_sudoku.h"
+
+#include <cstdio>
+
+#include <wx/config.h>
+#include <wx/print.h>
+
+#include "app/app_settings.h"
+#include "app/command_ids.h"
+#include "app/dlg_about.h"
+#include "app/doc_manager.h"
+#include "app/file_history.h"
+#include "app/frame_main.h"
+#include "app/wx_doc_sudoku.h"
+#include "view/print_to_pdf.h"
+#include "view/printout_sudoku.h"
+#include "view/view_sudoku.h"
+
+CAppSuDoKu& TheApp() { return *static_cast<CAppSuDoKu*>(wxApp::GetInstance()); }
+
+wxBEGIN_EVENT_TABLE(CAppSuDoKu, wxApp)
+    EVT_MENU(wxID_ABOUT, CAppSuDoKu::OnAppAbout)
+wxEND_EVENT_TABLE()
+
+CAppSuDoKu::CAppSuDoKu(CCommandLine commandLine) : m_commandLine(std::move(commandLine)) {}
+
+bool CAppSuDoKu::OnInit() {
+    SetAppName("numora");
+    SetAppDisplayName("SuDoKu Numora");
+
+    // Services: the caller's, with the wait cursor and the pump on wx's event loop.
+    platform::Services services = m_services;
+    if (!services.pUi) services.pUi = &m_ui;
+    m_previousServices = platform::Install(services);
+
+    wxConfigBase* pConfig = settings::OpenUserConfig();
+    wxConfigBase::Set(pConfig);
+    std::string strProblems;
+    m_settings = settings::Read(*pConfig, strProblems);
+    if (!strProblems.empty()) std::fputs(strProblems.c_str(), stderr);
+
+    m_pManager = new CDocManagerSuDoKu;
+    m_pManager->SetGameSettings(m_settings);
+    new CDocTemplateSuDoKu(m_pManager);
+
+    m_pFrame = new CFrameMain(m_pManager);
+    SetTopWindow(m_pFrame);
+    CFileHistorySuDoKu* pRecent = m_pManager->GetRecentFiles();
+    pRecent->SetFileMenu(m_pFrame->GetFileMenu());
+    pConfig->SetPath("/RecentFiles");
+    m_pManager->FileHistoryLoad(*pConfig);
+    pConfig->SetPath("/");
+
+    if (!RunCommandLine()) return false;
+    if (m_bFinished) return true;
+
+    if (CViewSuDoKu* pView = GetView()) m_pFrame->AcceptDroppedFiles(pView->GetCanvas());
+    m_pFrame->Show();
+    return true;
+}
+
+bool CAppSuDoKu::RunCommandLine() {
+    switch (m_commandLine.eAction) {
+    case CCommandLine::Action::Print:
+        m_nExitCode = PrintFile() ? 0 : 1;
+        m_bFinished = true;
+        return true;
+    case CCommandLine::Action::PrintToPdf:
+        m_nExitCode = PrintFileToPdf() ? 0 : 1;
+        m_bFinished = true;
+        return true;
+    default:
+        break;
+    }
+    if (!m_commandLine.strFile.empty())
+        m_pManager->CreateDocument(wxString::FromUTF8(m_commandLine.strFile), wxDOC_SILENT);
+    else
+        m_pManager->CreateNewDocument();
+    // A file that could not be opened still leaves the empty game of a first start.
+    return GetGameDocument() != nullptr;
+}
+
+bool CAppSuDoKu::PrintFile() {
+    if (!m_pManager->CreateDocument(wxString::FromUTF8(m_commandLine.strFile), wxDOC_SILENT))
+        return false;
+    CPrintoutSuDoKu printout(*GetGameDocument());
+    wxPrinter printer;
+    return printer.Print(nullptr, &printout, true);
+}
+
+bool CAppSuDoKu::PrintFileToPdf() {
+    if (!m_pManager->CreateDocument(wxString::FromUTF8(m_commandLine.strFile), wxDOC_SILENT))
+        return false;
+    std::string strError;
+    if (WritePrintedPagePdf(*GetGameDocument(), m_commandLine.strOutput, strError)) return true;
+    std::fprintf(stderr, "numora: %s\n", strError.c_str());
+    return false;
+}
+
+int CAppSuDoKu::OnRun() {
+    if (m_bFinished) {
+        if (m_pFrame) m_pFrame->Destroy();
+        m_pFrame = nullptr;
+        return m_nExitCode;
+    }
+    return wxApp::OnRun();
+}
+
+int CAppSuDoKu::OnExit() {
+    if (m_pManager) {
+        m_pManager->SaveRecentFiles();
+        delete m_pManager;
+        m_pManager = nullptr;
+    }
+    delete wxConfigBase::Set(nullptr);
+    platform::Install(m_previousServices);
+    return wxApp::OnExit();
+}
+
+CWxDocSuDoKu* CAppSuDoKu::GetGameDocument() const {
+    return m_pManager ? m_pManager->GetGameDocument() : nullptr;
+}
+
+CViewSuDoKu* CAppSuDoKu::GetView() const {
+    CWxDocSuDoKu* pDoc = GetGameDocument();
+    return pDoc ? dynamic_cast<CViewSuDoKu*>(pDoc->GetFirstView()) : nullptr;
+}
+
+void CAppSuDoKu::CloseAfterRun() {
+    m_bCloseAfterRun = true;
+    m_ui.RequestQuit();
+}
+
+void CAppSuDoKu::OnRunEnded() {
+    // The close may still be refused (Cancel to the save question): later runs pump again.
+    m_ui.ClearQuitRequest();
+    if (!m_bCloseAfterRun) return;
+    m_bCloseAfterRun = false;
+    CallAfter([this] {
+        if (m_pFrame) m_pFrame->Close();
+    });
+}
+
+void CAppSuDoKu::OnAppAbout(wxCommandEvent&) {
+    CDlgAbout dialog(m_pFrame, m_settings);
+    dialog.ShowModal();
+}

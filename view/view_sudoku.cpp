@@ -1,0 +1,82 @@
+#include "view/view_sudoku.h"
+
+#include <wx/app.h>
+#include <wx/dcbuffer.h>
+#include <wx/frame.h>
+
+#include "document/doc_sudoku.h"
+#include "view/printout_sudoku.h"
+
+const char* const g_szWindowTitle = "The Sudoku Numora IIIc";
+
+CWndViewCanvas::CWndViewCanvas(wxWindow* pParent, CViewSuDoKu* pView)
+    : wxWindow(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE),
+      m_pView(pView) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &CWndViewCanvas::OnPaint, this);
+}
+
+void CWndViewCanvas::OnPaint(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    if (m_pView) m_pView->OnDraw(&dc);
+}
+
+CViewSuDoKu::~CViewSuDoKu() {
+    if (m_pObserved) m_pObserved->RemoveObserver(this);
+    if (m_pCanvas) m_pCanvas->DetachView();
+}
+
+CDocSuDoKu* CViewSuDoKu::GetGame() const { return dynamic_cast<CDocSuDoKu*>(GetDocument()); }
+
+bool CViewSuDoKu::OnCreate(wxDocument* pDoc, long nFlags) {
+    if (!wxView::OnCreate(pDoc, nFlags)) return false;
+    // One frame for the process: the main window, made before the first document.
+    wxWindow* pFrame = wxTheApp->GetTopWindow();
+    if (!pFrame) return false;
+    SetFrame(pFrame);
+    m_pCanvas = new CWndViewCanvas(pFrame, this);
+    pFrame->SendSizeEvent();
+    m_pObserved = GetGame();
+    if (m_pObserved) m_pObserved->AddObserver(this);
+    Activate(true);
+    return true;
+}
+
+bool CViewSuDoKu::OnClose(bool bDeleteWindow) {
+    if (!wxView::OnClose(bDeleteWindow)) return false;
+    Activate(false);
+    return true;
+}
+
+void CViewSuDoKu::OnDraw(wxDC* pDC) {
+    CDocSuDoKu* pGame = GetGame();
+    if (!pGame) return;
+    pDC->SetTextForeground(*wxBLACK);
+    pDC->SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)));
+    int nLineHeight = pDC->GetCharHeight() + 2;
+    for (int i = 0; i < pGame->GetPropertyCount(); ++i)
+        pDC->DrawText(wxString::FromUTF8(pGame->GetProperty(i)), 20, 20 + i * nLineHeight);
+}
+
+void CViewSuDoKu::OnUpdate(wxView*, wxObject*) {
+    if (m_pCanvas) m_pCanvas->Refresh(false);
+}
+
+void CViewSuDoKu::OnChangeFilename() {
+    wxDocument* pDoc = GetDocument();
+    auto* pFrame = dynamic_cast<wxTopLevelWindow*>(GetFrame());
+    if (!pDoc || !pFrame) return;
+    pFrame->SetTitle(pDoc->GetUserReadableName() + " - " + g_szWindowTitle);
+}
+
+wxPrintout* CViewSuDoKu::OnCreatePrintout() {
+    CDocSuDoKu* pGame = GetGame();
+    return pGame ? new CPrintoutSuDoKu(*pGame) : nullptr;
+}
+
+void CViewSuDoKu::OnDocumentUpdate(int nHint) {
+    if (nHint > 0 && nHint < 8) ++m_anHints[nHint];
+    if (m_pCanvas) m_pCanvas->Refresh(false);
+}
