@@ -15,5 +15,6 @@ struct Command {
 };
 
 void AddEngineCommands(std::vector<Command>& commands);
+void AddDocumentCommands(std::vector<Command>& commands);
 
 }  // namespace cli

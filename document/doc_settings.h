@@ -14,5 +14,9 @@ struct CDocSettings {
     std::string HostName() const;
 };
 
+// Checks a site address: "http://" or "https://", a host name and an optional ":port"; one
+// trailing "/" is dropped. On success strSite holds the address as CDocSettings keeps it.
+bool ParseSiteAddress(const std::string& strUrl, std::string& strSite);
+
 // The version word that every web address carries.
 extern const char* const g_szWebVersion;

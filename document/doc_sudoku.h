@@ -3,6 +3,7 @@
 // the user is reached through the platform services.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@
 
 constexpr int HISTORY_SIZE = 1000;
 constexpr int PROPERTY_LINES = 40;
+// Import reads at most this much of a named file.
+constexpr size_t IMPORT_FILE_LIMIT = 64 * 1024;
+// The name Export Html writes in the current directory.
+constexpr const char* EXPORT_HTML_FILE = "sudokufile.html";
 
 class CDocSuDoKu {
 public:
@@ -42,6 +47,9 @@ public:
     // The modified flag. Virtual so that a framework document can keep its own flag in step.
     virtual bool IsModified() const { return m_bModified; }
     virtual void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
+    // The file the game belongs to; empty while untitled. Virtual for the same reason.
+    virtual std::string GetPathName() const { return m_strPathName; }
+    virtual void SetPathName(const std::string& strPath) { m_strPathName = strPath; }
 
     // --- Moves and history ---
     void SetDigit(int nRow, int nCol, int nDigit);
@@ -75,6 +83,10 @@ public:
     bool SaveFile(const std::string& strPath, std::string& strError);
     enum class LoadResult { Loaded, EmptyFile, BadFormat, ReadError };
     LoadResult LoadFile(const std::string& strPath, std::string& strError);
+    // Open and Save as the File menu does them: the result is reported to the user in a message
+    // box when it fails ("Unexpected file format." for a file that is not a game).
+    bool OnOpenDocument(const std::string& strPath);
+    bool OnSaveDocument(const std::string& strPath);
 
     // --- Import, new game, export ---
     void OnFileImport(IImportDialog& dialog);
@@ -84,11 +96,19 @@ public:
     bool OnNewDocument(INewGameDialog* pDialog);
     void OnFileExportHtml();
     std::string ExportHtmlText() const;
+    // Writes the page of ExportHtmlText to strPath; false with strError when it is not all written.
+    bool WriteExportHtml(const std::string& strPath, std::string& strError) const;
     void OnOnlineSolver();
+    // The solver's address with this puzzle, or "" when the puzzle has not exactly one solution.
+    std::string OnlineSolverAddress() const;
 
     // --- Puzzle creation ---
     int CreatePuzzle(int nMaxRating, bool bAnnounce);
+    // 140000 puzzles on worker threads, the best 200 of each rating into file0.txt .. file9.txt
+    // in the current directory.
     void CreateYearFiles();
+    // The same run with another count and folder ("" the current one).
+    void CreateYearFiles(long long nPuzzles, const std::string& strDir);
 
     // True while CreatePuzzle runs; commands that change the game wait for it.
     bool IsBusy() const { return m_bBusy; }
@@ -96,6 +116,7 @@ public:
 protected:
     bool m_bModified = false;
     bool m_bBusy = false;
+    std::string m_strPathName;
     CDocSettings m_settings;
     std::vector<IDocObserver*> m_observers;
 };

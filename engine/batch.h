@@ -36,8 +36,18 @@ struct BatchResult {
 
 BatchResult RunBatch(const BatchOptions& options);
 
+// The generator state puzzle number nIndex of a batch starts from. Every puzzle has its own, so a
+// seed gives the same puzzles whichever worker makes them and however many workers there are.
+uint64_t BatchPuzzleState(uint64_t nSeed, long long nIndex);
+
 // Writes file0.txt .. file9.txt into strDir (a folder; "" is the current one). A file that cannot
 // be created or fully written is left out and named in the result; the others are still written.
 std::vector<std::string> WriteBatchFiles(const BatchResult& result, const std::string& strDir);
+// The same, and for every file named in the result the reason it failed, in the same order.
+std::vector<std::string> WriteBatchFiles(const BatchResult& result, const std::string& strDir,
+                                         std::vector<std::string>* pReasons);
+
+// The path of file number nRating in strDir.
+std::string BatchFilePath(const std::string& strDir, int nRating);
 
 }  // namespace engine

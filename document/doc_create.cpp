@@ -1,0 +1,112 @@
+// The two creation runs: CreatePuzzle (ten seconds of generating and rating, progress in the
+// property lines) and CreateYearFiles (the batch of rated puzzle files).
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "document/doc_sudoku.h"
+#include "engine/batch.h"
+#include "engine/creation.h"
+#include "engine/random.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr unsigned CREATION_SECONDS = 10;
+constexpr unsigned BEEP_AFTER_SECONDS = 8;
+constexpr unsigned BEEP_PAUSE_MS = 10;
+constexpr int HISTOGRAM_SHOWN = 8;  // ratings 0..7
+
+std::string Format(const char* szFormat, int a, int b) {
+    char sz[128];
+    std::snprintf(sz, sizeof sz, szFormat, a, b);
+    return sz;
+}
+
+// Marks the document busy for the life of a run, so that commands arriving through the message
+// pump leave the board alone.
+class CBusyScope {
+public:
+    explicit CBusyScope(bool& bBusy) : m_bBusy(bBusy) { m_bBusy = true; }
+    ~CBusyScope() { m_bBusy = false; }
+    CBusyScope(const CBusyScope&) = delete;
+    CBusyScope& operator=(const CBusyScope&) = delete;
+
+private:
+    bool& m_bBusy;
+};
+
+}  // namespace
+
+// Shows each pass of the creation run in the property lines and keeps the window alive.
+class CCreationProgress : public engine::ICreationListener {
+public:
+    explicit CCreationProgress(CDocSuDoKu& doc) : m_doc(doc) {}
+
+    void OnGenerateFailed() override { platform::ShowMessage("Not ok"); }
+
+    void OnPass(const engine::CreationProgress& progress) override {
+        std::string* astr = m_doc.m_astrProperties;
+        astr[0] = "Creating puzzle..";
+        if (progress.nSeconds >= BEEP_AFTER_SECONDS && !m_bBeeped) {
+            platform::PlayWave(platform::WAVE_ALMOST_DONE);
+            m_bBeeped = true;
+            platform::Sleep(BEEP_PAUSE_MS);
+        }
+        platform::PumpPendingMessages();
+        astr[1] = Format(" puzzle %d after %d seconds", progress.nPass,
+                         static_cast<int>(progress.nSeconds));
+        astr[2] = Format(" difficulty %d (best found is %d)", progress.nRating, progress.nBestRating);
+        astr[3] = "---";
+        astr[4] = " #puzzles in each difficulty level";
+        for (int i = 0; i < HISTOGRAM_SHOWN; ++i)
+            astr[5 + i] = Format(" %d: %d", i, progress.anHistogram[i]);
+        m_doc.m_nPropertyCount = 5 + HISTOGRAM_SHOWN;
+        m_doc.UpdateAllViews(HINT_PROGRESS);
+    }
+
+private:
+    CDocSuDoKu& m_doc;
+    bool m_bBeeped = false;
+};
+
+int CDocSuDoKu::CreatePuzzle(int nMaxRating, bool bAnnounce) {
+    if (m_bBusy) return 0;
+    platform::CWaitCursor wait;
+    CBusyScope busy(m_bBusy);
+    CCreationProgress listener(*this);
+    int nBestRating = engine::RunCreation(m_board, nMaxRating, m_bPreferSymmetric, CREATION_SECONDS,
+                                          [] { return platform::TickCount(); }, listener);
+    if (bAnnounce) {
+        char sz[128];
+        std::snprintf(sz, sizeof sz, "Found a board of difficulty %d. Enjoy!", nBestRating);
+        platform::ShowMessage(sz, platform::MB_OK, platform::HELP_CONTEXT_HINT);
+    }
+    return 0;
+}
+
+void CDocSuDoKu::CreateYearFiles() { CreateYearFiles(engine::BATCH_DEFAULT_PUZZLES, ""); }
+
+void CDocSuDoKu::CreateYearFiles(long long nPuzzles, const std::string& strDir) {
+    if (m_bBusy) return;
+    platform::CWaitCursor wait;
+    CBusyScope busy(m_bBusy);
+    // The workers make their puzzles on boards of their own: the game on the board stays.
+    engine::BatchOptions options;
+    options.nPuzzles = nPuzzles;
+    options.nThreads = static_cast<int>(std::thread::hardware_concurrency());
+    if (options.nThreads < 1) options.nThreads = 1;
+    options.nSeed = (static_cast<uint64_t>(engine::Rand()) << 32) ^ platform::TickCount();
+    options.bSymmetric = m_bPreferSymmetric;
+    engine::BatchResult result = engine::RunBatch(options);
+    std::vector<std::string> aReasons;
+    std::vector<std::string> aFailed = engine::WriteBatchFiles(result, strDir, &aReasons);
+    if (aFailed.empty()) {
+        platform::ShowMessage("files created");
+        return;
+    }
+    std::string strText = "Could not write these files:";
+    for (size_t i = 0; i < aFailed.size(); ++i)
+        strText += "\n" + aFailed[i] + (i < aReasons.size() ? ": " + aReasons[i] : std::string());
+    platform::ShowMessage(strText);
+}
