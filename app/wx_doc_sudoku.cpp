@@ -41,9 +41,27 @@ void CWxDocSuDoKu::Modify(bool bModified) {
     wxDocument::Modify(bModified);
 }
 
+std::string CWxDocSuDoKu::GetPathName() const {
+    return GetDocumentSaved() ? Utf8(GetFilename()) : std::string();
+}
+
+void CWxDocSuDoKu::SetPathName(const std::string& strPath) {
+    CDocSuDoKu::SetPathName(strPath);
+    if (strPath.empty()) {
+        wxDocManager* pManager = GetDocumentManager();
+        wxString strTitle = pManager ? pManager->MakeNewDocumentName() : wxString("Untitled");
+        SetDocumentSaved(false);
+        SetTitle(strTitle);
+        SetFilename(strTitle, true);
+        return;
+    }
+    wxString strFile = wxString::FromUTF8(strPath);
+    SetDocumentSaved(true);
+    SetTitle(wxFileName(strFile).GetFullName());
+    SetFilename(strFile, true);
+}
+
 bool CWxDocSuDoKu::OnNewDocument() {
-    if (!wxDocument::OnNewDocument()) return false;
-    Modify(false);
     if (g_bFirstNewDocument) return CDocSuDoKu::OnNewDocument(nullptr);
     CDlgNewGame dialog(DialogParent());
     bool bResult = CDocSuDoKu::OnNewDocument(&dialog);
@@ -53,35 +71,16 @@ bool CWxDocSuDoKu::OnNewDocument() {
 }
 
 bool CWxDocSuDoKu::OnOpenDocument(const wxString& strFile) {
-    std::string strError;
-    switch (LoadFile(Utf8(strFile), strError)) {
-    case LoadResult::Loaded:
-    case LoadResult::EmptyFile:  // nothing read: the game stays, the name is the file's
-        break;
-    case LoadResult::BadFormat:
-        platform::ShowMessage("Unexpected file format.");
-        return false;
-    case LoadResult::ReadError:
-        platform::ShowMessage(strError.empty() ? "The file could not be read." : strError);
-        return false;
-    }
-    SetTitle(wxFileName(strFile).GetFullName());
-    SetFilename(strFile, true);
-    SetDocumentSaved(true);
-    Modify(false);
-    return true;
+    return CDocSuDoKu::OnOpenDocument(Utf8(strFile));
 }
 
 bool CWxDocSuDoKu::Save() {
     if (GetFilename().empty() || !GetDocumentSaved()) return SaveAs();
-    return OnSaveDocument(GetFilename());
+    return wxDocument::OnSaveDocument(GetFilename());
 }
 
 bool CWxDocSuDoKu::DoSaveDocument(const wxString& strFile) {
-    std::string strError;
-    if (SaveFile(Utf8(strFile), strError)) return true;
-    platform::ShowMessage(strError.empty() ? "The file could not be saved." : strError);
-    return false;
+    return CDocSuDoKu::OnSaveDocument(Utf8(strFile));
 }
 
 bool CWxDocSuDoKu::OnSaveModified() {

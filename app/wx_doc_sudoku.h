@@ -14,9 +14,12 @@ public:
     bool IsModified() const override { return wxDocument::IsModified(); }
     void SetModifiedFlag(bool bModified = true) override;
     void Modify(bool bModified) override;
+    // The game's path is wx's file name; an untitled game carries the default title.
+    std::string GetPathName() const override;
+    void SetPathName(const std::string& strPath) override;
 
-    // The framework part of a new document (default title, no path, unmodified) and then the
-    // game's New Game flow; the first request of the process shows no dialog.
+    // The game's New Game flow; the first request of the process shows no dialog. Cancel leaves
+    // the game, its name and its state as they were.
     bool OnNewDocument() override;
     bool OnOpenDocument(const wxString& strFile) override;
     // Save writes the file also when nothing changed since the last save.

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include <wx/defs.h>
+// wx/defs.h first: dcgraph.h tests a setting it does not include itself.
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
 
