@@ -6,6 +6,8 @@
 #include <wx/print.h>
 
 #include "app/app_settings.h"
+#include "app/desktop_registration.h"
+#include "app/single_instance.h"
 #include "app/command_ids.h"
 #include "app/dlg_about.h"
 #include "app/doc_manager.h"
@@ -24,14 +26,52 @@ wxEND_EVENT_TABLE()
 
 CAppSuDoKu::CAppSuDoKu(CCommandLine commandLine) : m_commandLine(std::move(commandLine)) {}
 
+CAppSuDoKu::~CAppSuDoKu() = default;
+
+void CAppSuDoKu::SetDesktopIntegration(bool bEnable, const std::string& strSocket) {
+    m_bDesktopIntegration = bEnable;
+    m_strSocket = strSocket;
+}
+
+bool CAppSuDoKu::IsListening() const { return m_pServer && m_pServer->IsListening(); }
+
+void CAppSuDoKu::InstallServices() {
+    platform::Services services = m_services;
+    if (!services.pMessageBox) services.pMessageBox = &m_messageBox;
+    if (!services.pShell) services.pShell = &m_shell;
+    if (!services.pClock) services.pClock = &m_clock;
+    if (!services.pSound) services.pSound = &m_sound;
+    if (!services.pUi) services.pUi = &m_ui;
+    m_previousServices = platform::Install(services);
+}
+
+// The desktop knows the program and its files, and a second start hands its file over here.
+void CAppSuDoKu::StartDesktopIntegration() {
+    if (!m_bDesktopIntegration) return;
+    RegisterWithDesktop();
+    m_pServer = std::make_unique<CSingleInstanceServer>(
+        [this](const std::string& strPath) { OpenHandedOverFile(strPath); },
+        [this](std::function<void()> fnCall) { CallAfter(std::move(fnCall)); });
+    bool bListening = m_strSocket.empty() ? m_pServer->Start() : m_pServer->Start(m_strSocket);
+    if (!bListening) m_pServer.reset();
+}
+
+void CAppSuDoKu::OpenHandedOverFile(const std::string& strPath) {
+    if (!m_pFrame || !m_pManager) return;
+    // A creation run is going on: the file waits until it has ended.
+    if (m_pManager->IsBusy()) {
+        CallAfter([this, strPath] { OpenHandedOverFile(strPath); });
+        return;
+    }
+    m_pFrame->Raise();
+    m_pManager->CreateDocument(wxString::FromUTF8(strPath), wxDOC_SILENT);
+}
+
 bool CAppSuDoKu::OnInit() {
     SetAppName("numora");
     SetAppDisplayName("SuDoKu Numora");
 
-    // Services: the caller's, with the wait cursor and the pump on wx's event loop.
-    platform::Services services = m_services;
-    if (!services.pUi) services.pUi = &m_ui;
-    m_previousServices = platform::Install(services);
+    InstallServices();
 
     wxConfigBase* pConfig = settings::OpenUserConfig();
     wxConfigBase::Set(pConfig);
@@ -56,6 +96,7 @@ bool CAppSuDoKu::OnInit() {
 
     if (CViewSuDoKu* pView = GetView()) m_pFrame->AcceptDroppedFiles(pView->GetCanvas());
     m_pFrame->Show();
+    StartDesktopIntegration();
     return true;
 }
 
@@ -107,6 +148,7 @@ int CAppSuDoKu::OnRun() {
 }
 
 int CAppSuDoKu::OnExit() {
+    m_pServer.reset();
     if (m_pManager) {
         m_pManager->SaveRecentFiles();
         delete m_pManager;

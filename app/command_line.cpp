@@ -24,6 +24,9 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (strArg == "--help" || strArg == "-h") {
             line.eAction = CCommandLine::Action::Help;
             return line;
+        } else if (strArg == "--open-in-running") {
+            // The desktop's %f may expand to nothing: the file is optional.
+            line.bHandOver = true;
         } else if (strArg == "--print") {
             if (i + 1 >= args.size()) return Failure("--print needs the game file to print");
             line.eAction = CCommandLine::Action::Print;
@@ -51,6 +54,8 @@ std::string UsageText() {
            "The Sudoku Numora: a Sudoku game and puzzle workshop.\n"
            "\n"
            "  FILE.sud                      open this game at start-up\n"
+           "  --open-in-running FILE.sud    hand the game to the program that already runs,\n"
+           "                                or start with it when none runs\n"
            "  --print FILE.sud              print the game's page through the print dialog\n"
            "  --print-to-pdf FILE.sud OUT   write the game's printed page to a PDF file\n"
            "  -h, --help                    show this help\n";

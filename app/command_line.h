@@ -10,6 +10,9 @@ struct CCommandLine {
     std::string strFile;    // the game to open (Run, Print, PrintToPdf); may be empty for Run
     std::string strOutput;  // the PDF to write
     std::string strError;   // what was wrong (Error)
+    // Started by the desktop (--open-in-running): the file goes to the program that already
+    // runs, if one does.
+    bool bHandOver = false;
 };
 
 // Parses the arguments after the program name.

@@ -8,6 +8,7 @@
 
 #include "app/app_sudoku.h"
 #include "app/command_line.h"
+#include "app/single_instance.h"
 
 int main(int argc, char** argv) {
     CCommandLine commandLine = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", commandLine.strError.c_str());
         return 2;
     }
+    // A failed handover (nothing listens, or it did not answer) starts this program instead.
+    if (commandLine.bHandOver && !commandLine.strFile.empty() &&
+        SendToRunningInstance(commandLine.strFile))
+        return 0;
     wxApp::SetInstance(new CAppSuDoKu(commandLine));
     return wxEntry(argc, argv);
 }
