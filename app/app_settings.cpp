@@ -23,32 +23,15 @@ wxConfigBase* OpenUserConfig() {
                             wxCONFIG_USE_LOCAL_FILE);
 }
 
-bool IsValidSite(const std::string& strSite) {
-    std::string strHost;
-    if (strSite.rfind("http://", 0) == 0)
-        strHost = strSite.substr(7);
-    else if (strSite.rfind("https://", 0) == 0)
-        strHost = strSite.substr(8);
-    else
-        return false;
-    if (strHost.empty()) return false;
-    for (char c : strHost) {
-        bool bOk = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                   c == '.' || c == '-' || c == ':';
-        if (!bOk) return false;
-    }
-    return true;
-}
-
 CDocSettings Read(wxConfigBase& config, std::string& strProblems) {
     CDocSettings settings;
     const CDocSettings defaults;
     wxString strSite, strCode;
     if (!config.Read("/Settings/WebSite", &strSite)) {
         config.Write("/Settings/WebSite", wxString::FromUTF8(defaults.strSite));
-    } else if (IsValidSite(std::string(strSite.utf8_str()))) {
-        settings.strSite = std::string(strSite.utf8_str());
+    } else if (ParseSiteAddress(std::string(strSite.utf8_str()), settings.strSite)) {
     } else {
+        settings.strSite = defaults.strSite;
         strProblems += "The web site address \"" + std::string(strSite.utf8_str()) +
                        "\" in the configuration is not a scheme and a host (like " +
                        defaults.strSite + "); using " + defaults.strSite + ".\n";

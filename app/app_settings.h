@@ -19,7 +19,4 @@ wxString ConfigFolder();
 // default so that the user can find it; a malformed one is reported and the default used.
 CDocSettings Read(wxConfigBase& config, std::string& strProblems);
 
-// A site address is a scheme and a host: "http://host" or "https://host", nothing after.
-bool IsValidSite(const std::string& strSite);
-
 }  // namespace settings

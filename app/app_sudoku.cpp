@@ -37,7 +37,10 @@ bool CAppSuDoKu::IsListening() const { return m_pServer && m_pServer->IsListenin
 
 void CAppSuDoKu::InstallServices() {
     platform::Services services = m_services;
-    if (!services.pMessageBox) services.pMessageBox = &m_messageBox;
+    // The print actions run without a window: their messages go to standard error.
+    bool bBatch = m_commandLine.eAction == CCommandLine::Action::Print ||
+                  m_commandLine.eAction == CCommandLine::Action::PrintToPdf;
+    if (!services.pMessageBox && !bBatch) services.pMessageBox = &m_messageBox;
     if (!services.pShell) services.pShell = &m_shell;
     if (!services.pClock) services.pClock = &m_clock;
     if (!services.pSound) services.pSound = &m_sound;

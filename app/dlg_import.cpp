@@ -53,7 +53,12 @@ void CDlgImport::OnFile(wxCommandEvent&) { EnableSource(1); }
 void CDlgImport::OnText(wxCommandEvent&) { EnableSource(2); }
 
 void CDlgImport::OnBrowse(wxCommandEvent&) {
-    wxFileDialog dialog(this, "Import a Sudoku puzzle", wxString(), wxString(),
+    wxString strPath = m_fnChooseFile(this);
+    if (!strPath.empty()) m_pFileName->ChangeValue(strPath);
+}
+
+wxString CDlgImport::ChooseFileWithDialog(wxWindow* pParent) {
+    wxFileDialog dialog(pParent, "Choose a puzzle file", wxString(), wxString(),
                         "Text files (*.txt)|*.txt|All files|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() == wxID_OK) m_pFileName->ChangeValue(dialog.GetPath());
+    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }

@@ -1,6 +1,7 @@
 // The Import dialog (dialog 129): a puzzle pasted as text, or a text file that holds one.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <wx/dialog.h>
@@ -26,6 +27,11 @@ public:
 
     std::string m_strText;
     int m_nSource = 2;
+
+    // Asks for the file behind the "..." button; an empty name when the user cancelled. Tests
+    // put their own chooser here.
+    std::function<wxString(wxWindow* pParent)> m_fnChooseFile = ChooseFileWithDialog;
+    static wxString ChooseFileWithDialog(wxWindow* pParent);
 
 private:
     void EnableSource(int nSource);

@@ -28,7 +28,6 @@ private:
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(CFrameMain, wxDocParentFrame)
-    EVT_CLOSE(CFrameMain::OnClose)
     EVT_IDLE(CFrameMain::OnIdle)
     EVT_MENU(ID_VIEW_TOOLBAR, CFrameMain::OnViewToolbar)
     EVT_MENU(ID_VIEW_STATUS_BAR, CFrameMain::OnViewStatusBar)
@@ -50,6 +49,9 @@ CFrameMain::CFrameMain(CDocManagerSuDoKu* pManager)
     SetAcceleratorTable(commands::CreateExtraAccelerators());
     AcceptDroppedFiles(this);
     SetSize(wxSize(800, 630));
+    // wx's frame binds its own close handler, which closes the document at once; bound later,
+    // this one is asked first.
+    Bind(wxEVT_CLOSE_WINDOW, &CFrameMain::OnClose, this);
 }
 
 wxMenu* CFrameMain::GetFileMenu() const {
