@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/doc_sudoku.h"
+#include "platform/wx/fonts.h"
 
 void DrawPrintedPage(wxDC& dc, const CDocSuDoKu& game, const wxRect& rcPage) {
     // A square board in the upper part of the page, the property lines below it.
@@ -20,7 +21,11 @@ void DrawPrintedPage(wxDC& dc, const CDocSuDoKu& game, const wxRect& rcPage) {
     }
 
     dc.SetTextForeground(*wxBLACK);
-    dc.SetFont(wxFont(wxFontInfo(wxSize(0, nCell * 3 / 5)).Family(wxFONTFAMILY_SWISS)));
+    const wxString strFace = wxString::FromUTF8(platform::DigitFaceName());
+    auto fnFont = [&](int nHeight) {
+        return wxFont(wxFontInfo(wxSize(0, nHeight)).Family(wxFONTFAMILY_SWISS).FaceName(strFace));
+    };
+    dc.SetFont(fnFont(nCell * 3 / 5));
     for (int nCellIndex = 0; nCellIndex < 81; ++nCellIndex) {
         if (!game.m_board.m_abGiven[nCellIndex]) continue;
         int nDigit = game.m_board.m_aCells[nCellIndex];
@@ -32,7 +37,7 @@ void DrawPrintedPage(wxDC& dc, const CDocSuDoKu& game, const wxRect& rcPage) {
         dc.DrawText(strDigit, nX, nY);
     }
 
-    dc.SetFont(wxFont(wxFontInfo(wxSize(0, std::max(8, nCell / 4))).Family(wxFONTFAMILY_SWISS)));
+    dc.SetFont(fnFont(std::max(8, nCell / 4)));
     int nY = nTop + nBoard + nCell / 2;
     for (int i = 0; i < game.GetPropertyCount(); ++i) {
         dc.DrawText(wxString::FromUTF8(game.GetProperty(i)), nLeft, nY);

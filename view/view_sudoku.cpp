@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 
 #include "document/doc_sudoku.h"
+#include "platform/wx/fonts.h"
 #include "view/printout_sudoku.h"
 
 const char* const g_szWindowTitle = "The Sudoku Numora IIIc";
@@ -54,7 +55,10 @@ void CViewSuDoKu::OnDraw(wxDC* pDC) {
     CDocSuDoKu* pGame = GetGame();
     if (!pGame) return;
     pDC->SetTextForeground(*wxBLACK);
-    pDC->SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)));
+    // The board's own face at the label size, 8 x 16 pixels.
+    pDC->SetFont(wxFont(wxFontInfo(wxSize(8, 16))
+                            .Family(wxFONTFAMILY_SWISS)
+                            .FaceName(wxString::FromUTF8(platform::DigitFaceName()))));
     int nLineHeight = pDC->GetCharHeight() + 2;
     for (int i = 0; i < pGame->GetPropertyCount(); ++i)
         pDC->DrawText(wxString::FromUTF8(pGame->GetProperty(i)), 20, 20 + i * nLineHeight);
