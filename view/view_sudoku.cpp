@@ -1,5 +1,10 @@
 #include "view/view_sudoku.h"
 
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
 #include <wx/frame.h>
@@ -19,9 +24,21 @@ CWndViewCanvas::CWndViewCanvas(wxWindow* pParent, CViewSuDoKu* pView)
 
 void CWndViewCanvas::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
+    ReportFirstPaint();
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     if (m_pView) m_pView->OnDraw(&dc);
+}
+
+// scripts/measure-startup.sh times the start-up to this moment.
+void CWndViewCanvas::ReportFirstPaint() {
+    static bool s_bReported = false;
+    if (s_bReported || !std::getenv("NUMORA_TRACE_STARTUP")) return;
+    s_bReported = true;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::fprintf(stderr, "numora: first paint at %lld\n",
+                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
 }
 
 CViewSuDoKu::~CViewSuDoKu() {

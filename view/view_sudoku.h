@@ -18,6 +18,8 @@ public:
 
 private:
     void OnPaint(wxPaintEvent&);
+    // With NUMORA_TRACE_STARTUP set, the first paint writes its wall-clock time to stderr.
+    static void ReportFirstPaint();
     CViewSuDoKu* m_pView;
 };
 
