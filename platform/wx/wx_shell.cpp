@@ -4,13 +4,12 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <thread>
-
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/utils.h>
+
+#include <cerrno>
+#include <thread>
 
 extern char** environ;
 
@@ -32,19 +31,18 @@ ELaunch RunXdgOpen(const std::string& strTarget, unsigned nWaitMilliseconds) {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid;
-    const int nError = posix_spawn(&pid, strProgram.c_str(), &actions, nullptr, apszArguments, environ);
+    const int nError =
+        posix_spawn(&pid, strProgram.c_str(), &actions, nullptr, apszArguments, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (nError != 0)
-        return ELaunch::Failed;
+    if (nError != 0) return ELaunch::Failed;
     for (unsigned nWaited = 0;; nWaited += 10) {
         int nStatus = 0;
         const pid_t nDone = waitpid(pid, &nStatus, WNOHANG);
         if (nDone == pid)
-            return WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0 ? ELaunch::Opened : ELaunch::Failed;
-        if (nDone < 0 && errno != EINTR)
-            return ELaunch::Failed;
-        if (nWaited >= nWaitMilliseconds)
-            break;
+            return WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0 ? ELaunch::Opened
+                                                                   : ELaunch::Failed;
+        if (nDone < 0 && errno != EINTR) return ELaunch::Failed;
+        if (nWaited >= nWaitMilliseconds) break;
         wxMilliSleep(10);
     }
     // Still running: it is showing the target. Someone must collect it when it ends.
@@ -66,15 +64,14 @@ bool IsWebAddress(const std::string& strTarget) {
 bool CWxShell::Open(const std::string& strTarget) {
     const bool bWeb = IsWebAddress(strTarget);
     const wxString target = wxString::FromUTF8(strTarget);
-    if (!bWeb && !wxFileExists(target))
-        return false;
+    if (!bWeb && !wxFileExists(target)) return false;
     switch (RunXdgOpen(strTarget, m_nWaitMilliseconds)) {
-    case ELaunch::Opened:
-        return true;
-    case ELaunch::Failed:
-        return false;
-    case ELaunch::NoLauncher:
-        break;
+        case ELaunch::Opened:
+            return true;
+        case ELaunch::Failed:
+            return false;
+        case ELaunch::NoLauncher:
+            break;
     }
     // wx's launchers report failure through wxLogError, which would pop up a box of wx's own;
     // the caller shows the program's message instead.

@@ -1,12 +1,12 @@
 // The GUI test program's start: GoogleTest first (listing the tests needs no display), then wx
 // with every assert failing the test instead of opening a dialog.
-#include <cstdio>
-#include <string>
-
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
+
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -26,8 +26,7 @@ public:
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests))
-        return RUN_ALL_TESTS();
+    if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
     wxApp::SetInstance(new CTestApp);
     int nWxArgc = 1;
     if (!wxEntryStart(nWxArgc, argv)) {

@@ -1,12 +1,12 @@
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <vector>
-
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "platform/wx/fonts.h"
 #include "platform/wx/wx_clock.h"
@@ -37,8 +37,8 @@ protected:
             ADD_FAILURE() << "unexpected dialog " << pDialog->GetTitle().utf8_str();
             return wxID_CANCEL;
         }
-        seen.push_back({pBox->GetTitle().utf8_str().data(),
-                        pBox->GetMessage().utf8_str().data(), pBox->GetMessageDialogStyle()});
+        seen.push_back({pBox->GetTitle().utf8_str().data(), pBox->GetMessage().utf8_str().data(),
+                        pBox->GetMessageDialogStyle()});
         return nAnswer;
     }
     void Exit(wxDialog*) override {}
@@ -91,8 +91,7 @@ protected:
     std::vector<std::string> Logged() {
         std::ifstream log(m_strLog);
         std::vector<std::string> astrLines;
-        for (std::string strLine; std::getline(log, strLine);)
-            astrLines.push_back(strLine);
+        for (std::string strLine; std::getline(log, strLine);) astrLines.push_back(strLine);
         return astrLines;
     }
     CTempDir m_temp;
@@ -103,7 +102,8 @@ protected:
 };
 
 TEST_F(WxShellTest, AnAddressReachesTheLauncherAsOneArgumentUntouched) {
-    const std::string strAddress = "http://www.example.com/solve?q=1&v=3c 'x' \"y\" $(touch z) `id`";
+    const std::string strAddress =
+        "http://www.example.com/solve?q=1&v=3c 'x' \"y\" $(touch z) `id`";
     platform::CWxShell shell;
     ASSERT_TRUE(shell.Open(strAddress));
     EXPECT_EQ(Logged(), (std::vector<std::string>{"1", strAddress}));
