@@ -129,7 +129,9 @@ bool CAppSuDoKu::PrintFile() {
         return false;
     CPrintoutSuDoKu printout(*GetGameDocument());
     wxPrinter printer;
-    return printer.Print(nullptr, &printout, true);
+    // Cancelling the print dialog is the user's choice, not a failure.
+    return printer.Print(nullptr, &printout, true) ||
+           wxPrinter::GetLastError() == wxPRINTER_CANCELLED;
 }
 
 bool CAppSuDoKu::PrintFileToPdf() {
