@@ -99,7 +99,8 @@ bool CAppSuDoKu::OnInit() {
 
     if (CViewSuDoKu* pView = GetView()) m_pFrame->AcceptDroppedFiles(pView->GetCanvas());
     m_pFrame->Show();
-    StartDesktopIntegration();
+    // Once the window is up: the desktop files and the socket are not needed for the first paint.
+    CallAfter(&CAppSuDoKu::StartDesktopIntegration);
     return true;
 }
 
