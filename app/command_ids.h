@@ -29,6 +29,8 @@ enum : int {
     ID_VIEW_EYE_CATCHER = 32909 - RESOURCE_OFFSET,
     ID_NEXT_PANE = 57680  - RESOURCE_OFFSET,  // accelerator only, no handler
     ID_PREV_PANE = 57681  - RESOURCE_OFFSET,  // accelerator only, no handler
+    // Not wx's exit id: GTK would add its stock key Ctrl+Q, which the program never had.
+    ID_APP_EXIT = 57665 - RESOURCE_OFFSET,
     ID_VIEW_TOOLBAR = 59392 - RESOURCE_OFFSET,
     ID_VIEW_STATUS_BAR = 59393 - RESOURCE_OFFSET,
 };
@@ -42,7 +44,7 @@ inline constexpr CFrameworkId g_aFrameworkIds[] = {
     {57600, wxID_NEW},   {57601, wxID_OPEN},         {57603, wxID_SAVE},   {57604, wxID_SAVEAS},
     {57606, wxID_PRINT_SETUP}, {57607, wxID_PRINT},  {57609, wxID_PREVIEW}, {57616, wxID_FILE1},
     {57634, wxID_COPY},  {57635, wxID_CUT},          {57637, wxID_PASTE},  {57643, wxID_UNDO},
-    {57664, wxID_ABOUT}, {57665, wxID_EXIT},
+    {57664, wxID_ABOUT},
 };
 
 // The wx id of a resource command number, and back.

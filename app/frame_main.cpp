@@ -29,6 +29,7 @@ private:
 
 wxBEGIN_EVENT_TABLE(CFrameMain, wxDocParentFrame)
     EVT_IDLE(CFrameMain::OnIdle)
+    EVT_MENU(ID_APP_EXIT, CFrameMain::OnExit)
     EVT_MENU(ID_VIEW_TOOLBAR, CFrameMain::OnViewToolbar)
     EVT_MENU(ID_VIEW_STATUS_BAR, CFrameMain::OnViewStatusBar)
     EVT_UPDATE_UI(ID_VIEW_TOOLBAR, CFrameMain::OnUpdateViewToolbar)
@@ -160,6 +161,8 @@ void CFrameMain::OnIdle(wxIdleEvent& event) {
     UpdateIndicators(ReadLockKeys());
     event.Skip();
 }
+
+void CFrameMain::OnExit(wxCommandEvent&) { Close(); }
 
 void CFrameMain::OnViewToolbar(wxCommandEvent&) {
     if (wxToolBar* pBar = GetToolBar()) {

@@ -35,6 +35,7 @@ private:
 
     void OnClose(wxCloseEvent& event);
     void OnIdle(wxIdleEvent& event);
+    void OnExit(wxCommandEvent&);
     void OnViewToolbar(wxCommandEvent&);
     void OnViewStatusBar(wxCommandEvent&);
     void OnUpdateViewToolbar(wxUpdateUIEvent& event);

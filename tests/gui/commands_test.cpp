@@ -93,7 +93,7 @@ TEST(Menus, PromptsAreTheHelpStrings) {
         const char* szHelp;
     } aCases[] = {
         {wxID_NEW, "Create a new document"},
-        {wxID_EXIT, "Quit the application; prompts to save documents"},
+        {ID_APP_EXIT, "Quit the application; prompts to save documents"},
         {wxID_UNDO, "Undo the last action"},
         {ID_EDIT_REDO, "Redo"},
         {ID_VIEW_CANDIDATES, "Show possible candidate figures (pencil marks)"},
@@ -158,7 +158,7 @@ TEST(UpdateUi, FreshGameInConfigureMode) {
         {wxID_UNDO, false, false},       {ID_EDIT_REDO, false, false},
         {ID_EDIT_ERASE_ALL, true, false}, {ID_GAME_PREFER_SYMMETRIC, true, false},
         {ID_CONFIGURE, false, true},
-        {wxID_ABOUT, true, false},       {wxID_EXIT, true, false},
+        {wxID_ABOUT, true, false},       {ID_APP_EXIT, true, false},
         // Nothing serves these until the board view carries its commands.
         {ID_VIEW_CANDIDATES, false, false}, {ID_HELP_UPDATES, false, false},
         // Keys without a handler.

@@ -102,6 +102,11 @@ TEST(SingleDocument, ModifiedGameAsksBeforeItIsReplaced) {
     EXPECT_FALSE(Frame().Close());
     EXPECT_FALSE(Frame().IsBeingDeleted());
     EXPECT_EQ("Save changes to replace.sud?", Boxes().shown.back().strText);
+    size_t nBoxes = Boxes().shown.size();
+    Boxes().answers = {platform::IDCANCEL};
+    SendCommand(ID_APP_EXIT);
+    EXPECT_EQ(nBoxes + 1, Boxes().shown.size());
+    EXPECT_FALSE(Frame().IsBeingDeleted());
 }
 
 TEST(SingleDocument, FileThatIsNotAGameLeavesTheGameAlone) {
@@ -153,7 +158,7 @@ TEST(RecentFiles, KeepsTheNewestFourInTheMenuAndTheConfiguration) {
     EXPECT_EQ(nullptr, pFile->FindChildItem(wxID_FILE1 + 4));
     EXPECT_EQ("&1 " + paths[4], pFile->FindItem(wxID_FILE1)->GetItemLabel());
     EXPECT_TRUE(pFile->FindItemByPosition(nPos + 4)->IsSeparator());
-    EXPECT_EQ(wxID_EXIT, pFile->FindItemByPosition(nPos + 5)->GetId());
+    EXPECT_EQ(ID_APP_EXIT, pFile->FindItemByPosition(nPos + 5)->GetId());
     EXPECT_TRUE(QueryUi(wxID_FILE1 + 3).bEnabled);
 
     // A recent entry opens its file.
