@@ -151,6 +151,11 @@ bool WriteFileAtomic(const std::string& strPath, const void* pData, size_t nSize
     IFiles& files = Files();
     int nMode = -1;
     std::string strTarget = files.ResolvePath(strPath, &nMode);
+    if (nMode >= 0 && access(strTarget.c_str(), W_OK) != 0) {
+        // A file the user may not write stays as it is, although the folder would allow a rename.
+        strError = ErrnoText(errno);
+        return false;
+    }
     if (nMode < 0) {
         // A new file gets the usual bits for a document, less what the umask takes away.
         mode_t nMask = umask(0);

@@ -154,7 +154,9 @@ TEST_F(YearFilesTest, WritesRatedFilesAndLeavesTheGameAlone) {
             nPrevious = nScore;
             EXPECT_EQ(str.find(" :"), str.find(' '));
         }
-        if (i == 0 || i >= 8) EXPECT_TRUE(lines.empty());
+        if (i == 0 || i >= 8) {
+            EXPECT_TRUE(lines.empty());
+        }
         nLines += lines.size();
     }
     EXPECT_GT(nLines, 0u);
