@@ -151,6 +151,13 @@ bool WriteFileAtomic(const std::string& strPath, const void* pData, size_t nSize
     IFiles& files = Files();
     int nMode = -1;
     std::string strTarget = files.ResolvePath(strPath, &nMode);
+    // The rename would put a plain file in the place of a device, a pipe or a folder (as root even
+    // /dev/full), and report success for bytes that never reached it.
+    struct stat st;
+    if (nMode >= 0 && stat(strTarget.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        strError = "it is not a regular file";
+        return false;
+    }
     if (nMode < 0) {
         // A new file gets the usual bits for a document, less what the umask takes away.
         mode_t nMask = umask(0);
