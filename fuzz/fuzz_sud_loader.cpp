@@ -54,8 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     static platform::fakes::CFakePlatform* pFakes = new platform::fakes::CFakePlatform;
     pFakes->sound.played.clear();
 
-    CDocSuDoKu doc;
-    MakeGameInProgress(doc);
+    // Made once and copied: setting it up solves and rates a board every time.
+    static const CDocSuDoKu* pInProgress = [] {
+        auto* pDoc = new CDocSuDoKu;
+        MakeGameInProgress(*pDoc);
+        return pDoc;
+    }();
+    CDocSuDoKu doc = *pInProgress;
     const CDocSnapshot before = CDocSnapshot::Of(doc);
     const std::vector<uint8_t> bytes(pData, pData + nSize);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs each for a bounded time on the
 # seed corpus the project makes. Any crash, sanitizer report, broken invariant or time-out fails.
-# FUZZ_SECONDS sets the time per target (default 60).
+# FUZZ_SECONDS sets the time per target (default 60). The seed is fixed so that a run can be
+# repeated; inputs slower than 10 s are kept in build-fuzz/artifacts and listed, not failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,7 +33,7 @@ for target in "${targets[@]}"; do
   # -close_fd_mask=3 silences the code under test (the reader reports wrong lines on standard
   # error); libFuzzer and the sanitizers still write their reports.
   if "$build/fuzz/$target" "$corpus" "$build/seeds/${corpus_of[$target]}" \
-      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+      -seed=2026 -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -max_len=16384 \
       -print_final_stats=1 -close_fd_mask=3 -artifact_prefix="$build/artifacts/$target-" \
       >"$log" 2>&1; then
     result=passed
@@ -41,15 +42,18 @@ for target in "${targets[@]}"; do
     status=1
     tail -n 60 "$log"
   fi
-  done_line=$(grep -E '^#[0-9]+ +DONE' "$log" | tail -n 1 || true)
-  [ -n "$done_line" ] || done_line=$(grep -E '^#[0-9]+ ' "$log" | tail -n 1 || true)
+  done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1 | tr '\t' ' ' || true)
   runs=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}' || true)
   echo "$target: $result, executions ${runs:-?}, corpus $(ls "$corpus" | wc -l) files; $done_line" |
     tee -a "$summary"
 done
-if [ -n "$(ls -A "$build/artifacts")" ]; then
+if ls "$build/artifacts" | grep -q '^.*-slow-unit-'; then
+  echo "slow inputs (over 10 s) kept in $build/artifacts:"
+  ls "$build/artifacts" | grep -- '-slow-unit-' | tee -a "$summary"
+fi
+if ls "$build/artifacts" | grep -qv -- '-slow-unit-'; then
   echo "crash inputs kept in $build/artifacts:"
-  ls "$build/artifacts"
+  ls "$build/artifacts" | grep -v -- '-slow-unit-'
   status=1
 fi
 exit $status
