@@ -32,19 +32,16 @@ std::string ReadText(const fs::path& path) {
 bool WriteText(const fs::path& path, const std::string& strText) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
-    if (error)
-        return false;
+    if (error) return false;
     fs::path temporary = path;
     temporary += ".new";
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
         file << strText;
-        if (!file.flush())
-            return false;
+        if (!file.flush()) return false;
     }
     fs::rename(temporary, path, error);
-    if (error)
-        fs::remove(temporary, error);
+    if (error) fs::remove(temporary, error);
     return !error;
 }
 
@@ -59,7 +56,8 @@ void RunQuietly(const std::vector<std::string>& astrArguments) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid;
-    if (posix_spawnp(&pid, apszArguments[0], &actions, nullptr, apszArguments.data(), environ) == 0) {
+    if (posix_spawnp(&pid, apszArguments[0], &actions, nullptr, apszArguments.data(), environ) ==
+        0) {
         int nStatus;
         while (waitpid(pid, &nStatus, 0) < 0 && errno == EINTR) {
         }
@@ -84,13 +82,12 @@ bool InstalledSystemWide() {
 std::string QuoteExecArgument(const std::string& strArgument) {
     bool bPlain = !strArgument.empty();
     for (char c : strArgument)
-        bPlain = bPlain && (std::isalnum(static_cast<unsigned char>(c)) || std::string("/._+-,").find(c) != std::string::npos);
-    if (bPlain)
-        return strArgument;
+        bPlain = bPlain && (std::isalnum(static_cast<unsigned char>(c)) ||
+                            std::string("/._+-,").find(c) != std::string::npos);
+    if (bPlain) return strArgument;
     std::string strQuoted = "\"";
     for (char c : strArgument) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\')
-            strQuoted += '\\';
+        if (c == '"' || c == '`' || c == '$' || c == '\\') strQuoted += '\\';
         strQuoted += c;
     }
     strQuoted += '"';
@@ -124,11 +121,9 @@ std::string OwnExecutable() {
 
 std::string UserDataHome() {
     const char* szDataHome = std::getenv("XDG_DATA_HOME");
-    if (szDataHome && szDataHome[0] == '/')
-        return szDataHome;
+    if (szDataHome && szDataHome[0] == '/') return szDataHome;
     const char* szHome = std::getenv("HOME");
-    if (szHome && szHome[0] == '/')
-        return std::string(szHome) + "/.local/share";
+    if (szHome && szHome[0] == '/') return std::string(szHome) + "/.local/share";
     return {};
 }
 
@@ -148,12 +143,10 @@ std::string DesktopEntryFor(const std::string& strExecutable) {
 ERegistration RegisterWithDesktop(const std::string& strExecutable) {
     if (const char* szOff = std::getenv("NUMORA_NO_DESKTOP_REGISTRATION"); szOff && *szOff)
         return ERegistration::Skipped;
-    if (InstalledSystemWide())
-        return ERegistration::Installed;
+    if (InstalledSystemWide()) return ERegistration::Installed;
     const std::string strDataHome = UserDataHome();
     const std::string strProgram = strExecutable.empty() ? OwnExecutable() : strExecutable;
-    if (strDataHome.empty() || strProgram.empty())
-        return ERegistration::Failed;
+    if (strDataHome.empty() || strProgram.empty()) return ERegistration::Failed;
     const fs::path dataHome(strDataHome);
     const std::string strId = resources::APP_ID;
     const struct {
@@ -163,19 +156,17 @@ ERegistration RegisterWithDesktop(const std::string& strExecutable) {
         {dataHome / "applications" / (strId + ".desktop"), DesktopEntryFor(strProgram)},
         {dataHome / "mime" / "packages" / (strId + ".xml"), resources::g_szMimeXml},
         {dataHome / "icons/hicolor/scalable/apps" / (strId + ".svg"), resources::g_szAppIconSvg},
-        {dataHome / "icons/hicolor/scalable/mimetypes" / (std::string(resources::DOCUMENT_ICON) + ".svg"),
+        {dataHome / "icons/hicolor/scalable/mimetypes" /
+             (std::string(resources::DOCUMENT_ICON) + ".svg"),
          resources::g_szDocumentIconSvg},
     };
     bool bWritten = false;
     for (const auto& file : aFiles) {
-        if (ReadText(file.path) == file.strText)
-            continue;
-        if (!WriteText(file.path, file.strText))
-            return ERegistration::Failed;
+        if (ReadText(file.path) == file.strText) continue;
+        if (!WriteText(file.path, file.strText)) return ERegistration::Failed;
         bWritten = true;
     }
-    if (!bWritten)
-        return ERegistration::UpToDate;
+    if (!bWritten) return ERegistration::UpToDate;
     RunQuietly({"update-mime-database", (dataHome / "mime").string()});
     RunQuietly({"update-desktop-database", (dataHome / "applications").string()});
     return ERegistration::Written;

@@ -26,8 +26,7 @@ constexpr int CONNECTION_TIMEOUT_MS = 3000;
 bool FillAddress(const std::string& strSocket, sockaddr_un& address) {
     address = {};
     address.sun_family = AF_UNIX;
-    if (strSocket.empty() || strSocket.size() >= sizeof(address.sun_path))
-        return false;
+    if (strSocket.empty() || strSocket.size() >= sizeof(address.sun_path)) return false;
     std::memcpy(address.sun_path, strSocket.c_str(), strSocket.size() + 1);
     return true;
 }
@@ -35,11 +34,9 @@ bool FillAddress(const std::string& strSocket, sockaddr_un& address) {
 // A connected stream socket, or -1.
 int Connect(const std::string& strSocket) {
     sockaddr_un address;
-    if (!FillAddress(strSocket, address))
-        return -1;
+    if (!FillAddress(strSocket, address)) return -1;
     int nSocket = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (nSocket < 0)
-        return -1;
+    if (nSocket < 0) return -1;
     if (connect(nSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
         close(nSocket);
         return -1;
@@ -47,67 +44,58 @@ int Connect(const std::string& strSocket) {
     return nSocket;
 }
 
-bool WaitReadable(int nSocket, int nTimeoutMs) {
-    pollfd poller{nSocket, POLLIN, 0};
+// False on time-out, failure, or when nWake (if given) becomes readable first.
+bool WaitReadable(int nSocket, int nTimeoutMs, int nWake = -1) {
+    pollfd pollers[2] = {{nSocket, POLLIN, 0}, {nWake, POLLIN, 0}};
     int nReady;
     do {
-        nReady = poll(&poller, 1, nTimeoutMs);
+        nReady = poll(pollers, nWake >= 0 ? 2 : 1, nTimeoutMs);
     } while (nReady < 0 && errno == EINTR);
-    return nReady > 0;
+    return nReady > 0 && pollers[1].revents == 0;
 }
 
 bool SendAll(int nSocket, const std::string& strData) {
     size_t nSent = 0;
     while (nSent < strData.size()) {
         ssize_t n = send(nSocket, strData.data() + nSent, strData.size() - nSent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
         nSent += static_cast<size_t>(n);
     }
     return true;
 }
 
-// Reads until the peer stops writing; false when it sends more than nLimit bytes, stalls or fails.
-bool ReceiveAll(int nSocket, size_t nLimit, std::string& strData) {
+// Reads until the peer stops writing; false when it sends more than nLimit bytes, stalls, fails
+// or nWake says the reader is stopping.
+bool ReceiveAll(int nSocket, size_t nLimit, std::string& strData, int nWake = -1) {
     strData.clear();
     char acBuffer[1024];
     for (;;) {
-        if (!WaitReadable(nSocket, CONNECTION_TIMEOUT_MS))
-            return false;
+        if (!WaitReadable(nSocket, CONNECTION_TIMEOUT_MS, nWake)) return false;
         ssize_t n = recv(nSocket, acBuffer, sizeof(acBuffer), 0);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return true;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
         strData.append(acBuffer, static_cast<size_t>(n));
-        if (strData.size() > nLimit)
-            return false;
+        if (strData.size() > nLimit) return false;
     }
 }
 
 bool PeerIsUs(int nSocket) {
     ucred credentials{};
     socklen_t nLength = sizeof(credentials);
-    if (getsockopt(nSocket, SOL_SOCKET, SO_PEERCRED, &credentials, &nLength) != 0)
-        return false;
+    if (getsockopt(nSocket, SOL_SOCKET, SO_PEERCRED, &credentials, &nLength) != 0) return false;
     return credentials.uid == getuid();
 }
 
 }  // namespace
 
 bool MakePrivateDirectory(const std::string& strDirectory) {
-    if (strDirectory.empty())
-        return false;
-    if (mkdir(strDirectory.c_str(), 0700) != 0 && errno != EEXIST)
-        return false;
+    if (strDirectory.empty()) return false;
+    if (mkdir(strDirectory.c_str(), 0700) != 0 && errno != EEXIST) return false;
     // lstat, so a link planted in the place of the directory is refused rather than followed.
-    struct stat status{};
-    if (lstat(strDirectory.c_str(), &status) != 0)
-        return false;
+    struct stat status {};
+    if (lstat(strDirectory.c_str(), &status) != 0) return false;
     return S_ISDIR(status.st_mode) && status.st_uid == getuid() && (status.st_mode & 077) == 0;
 }
 
@@ -127,15 +115,15 @@ std::string InstanceSocketPath() {
 }
 
 std::string PathFromInstanceMessage(const std::string& strMessage) {
-    if (strMessage.size() <= HEADER_LENGTH || strMessage.compare(0, HEADER_LENGTH, MESSAGE_HEADER) != 0)
+    if (strMessage.size() <= HEADER_LENGTH ||
+        strMessage.compare(0, HEADER_LENGTH, MESSAGE_HEADER) != 0)
         return {};
     std::string strPath = strMessage.substr(HEADER_LENGTH);
     if (strPath.size() > MAX_INSTANCE_PATH || strPath[0] != '/' ||
         strPath.find('\0') != std::string::npos)
         return {};
-    struct stat status{};
-    if (stat(strPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return {};
+    struct stat status {};
+    if (stat(strPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
     return strPath;
 }
 
@@ -145,19 +133,16 @@ bool SendToRunningInstance(const std::string& strPath) {
 }
 
 bool SendToRunningInstance(const std::string& strPath, const std::string& strSocket) {
-    if (strPath.empty())
-        return false;
+    if (strPath.empty()) return false;
     std::error_code error;
     std::string strAbsolute = std::filesystem::absolute(strPath, error).lexically_normal().string();
-    if (error || strAbsolute.size() > MAX_INSTANCE_PATH)
-        return false;
+    if (error || strAbsolute.size() > MAX_INSTANCE_PATH) return false;
     int nSocket = Connect(strSocket);
-    if (nSocket < 0)
-        return false;
+    if (nSocket < 0) return false;
     std::string strAnswer;
     bool bTaken = PeerIsUs(nSocket) && SendAll(nSocket, MESSAGE_HEADER + strAbsolute) &&
-                  shutdown(nSocket, SHUT_WR) == 0 && ReceiveAll(nSocket, ANSWER_LENGTH, strAnswer) &&
-                  strAnswer == ANSWER_TAKEN;
+                  shutdown(nSocket, SHUT_WR) == 0 &&
+                  ReceiveAll(nSocket, ANSWER_LENGTH, strAnswer) && strAnswer == ANSWER_TAKEN;
     close(nSocket);
     return bTaken;
 }
@@ -165,7 +150,9 @@ bool SendToRunningInstance(const std::string& strPath, const std::string& strSoc
 CSingleInstanceServer::CSingleInstanceServer(OpenFunction fnOpen, PostFunction fnPost)
     : m_fnOpen(std::move(fnOpen)), m_fnPost(std::move(fnPost)) {}
 
-CSingleInstanceServer::~CSingleInstanceServer() { Stop(); }
+CSingleInstanceServer::~CSingleInstanceServer() {
+    Stop();
+}
 
 bool CSingleInstanceServer::Start() {
     std::string strSocket = InstanceSocketPath();
@@ -173,26 +160,25 @@ bool CSingleInstanceServer::Start() {
 }
 
 bool CSingleInstanceServer::Start(const std::string& strSocket) {
-    if (IsListening())
-        return false;
+    if (IsListening()) return false;
     sockaddr_un address;
-    if (!FillAddress(strSocket, address))
-        return false;
-    struct stat status{};
+    if (!FillAddress(strSocket, address)) return false;
+    struct stat status {};
     if (lstat(strSocket.c_str(), &status) == 0) {
         // Someone answers there: that program keeps the socket.
         int nOther = Connect(strSocket);
+        const int nError = errno;
         if (nOther >= 0) {
             close(nOther);
             return false;
         }
-        // Left behind by a program that crashed.
-        if (unlink(strSocket.c_str()) != 0)
-            return false;
+        // Only a socket nobody listens on was left behind by a program that crashed; a busy
+        // one (a full backlog) still belongs to a running program.
+        if (S_ISSOCK(status.st_mode) && nError != ECONNREFUSED) return false;
+        if (unlink(strSocket.c_str()) != 0) return false;
     }
     int nListen = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (nListen < 0)
-        return false;
+    if (nListen < 0) return false;
     if (bind(nListen, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
         chmod(strSocket.c_str(), 0600) != 0 || listen(nListen, 8) != 0 ||
         pipe2(m_anWake, O_CLOEXEC) != 0) {
@@ -207,13 +193,11 @@ bool CSingleInstanceServer::Start(const std::string& strSocket) {
 }
 
 void CSingleInstanceServer::Stop() {
-    if (!IsListening())
-        return;
+    if (!IsListening()) return;
     char cWake = 'x';
     ssize_t nWritten = write(m_anWake[1], &cWake, 1);
     (void)nWritten;  // the thread also wakes when the pipe is closed
-    if (m_thread.joinable())
-        m_thread.join();
+    if (m_thread.joinable()) m_thread.join();
     close(m_nListen);
     close(m_anWake[0]);
     close(m_anWake[1]);
@@ -226,12 +210,10 @@ void CSingleInstanceServer::Run() {
     for (;;) {
         pollfd pollers[2] = {{m_nListen, POLLIN, 0}, {m_anWake[0], POLLIN, 0}};
         if (poll(pollers, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return;
         }
-        if (pollers[1].revents != 0)
-            return;
+        if (pollers[1].revents != 0) return;
         if (pollers[0].revents & POLLIN) {
             int nConnection = accept4(m_nListen, nullptr, nullptr, SOCK_CLOEXEC);
             if (nConnection >= 0) {
@@ -245,11 +227,10 @@ void CSingleInstanceServer::Run() {
 void CSingleInstanceServer::Serve(int nConnection) {
     std::string strMessage;
     if (!PeerIsUs(nConnection) ||
-        !ReceiveAll(nConnection, HEADER_LENGTH + MAX_INSTANCE_PATH, strMessage))
+        !ReceiveAll(nConnection, HEADER_LENGTH + MAX_INSTANCE_PATH, strMessage, m_anWake[0]))
         return;
     std::string strPath = PathFromInstanceMessage(strMessage);
-    if (strPath.empty())
-        return;
+    if (strPath.empty()) return;
     // The callback is copied into the call, so it stays valid if this server goes first.
     m_fnPost([fnOpen = m_fnOpen, strPath] { fnOpen(strPath); });
     SendAll(nConnection, ANSWER_TAKEN);

@@ -6,8 +6,7 @@ namespace platform {
 
 std::string PickFaceName(const std::vector<std::string>& astrCandidates) {
     for (const std::string& strFace : astrCandidates) {
-        if (wxFontEnumerator::IsValidFacename(wxString::FromUTF8(strFace)))
-            return strFace;
+        if (wxFontEnumerator::IsValidFacename(wxString::FromUTF8(strFace))) return strFace;
     }
     return astrCandidates.empty() ? std::string() : astrCandidates.back();
 }

@@ -1,8 +1,8 @@
 #include "platform/wx/wx_clock.h"
 
-#include <chrono>
-
 #include <wx/utils.h>
+
+#include <chrono>
 
 namespace platform {
 
@@ -14,6 +14,8 @@ uint32_t CWxClock::TickCount() {
         duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void CWxClock::Sleep(unsigned nMilliseconds) { wxMilliSleep(nMilliseconds); }
+void CWxClock::Sleep(unsigned nMilliseconds) {
+    wxMilliSleep(nMilliseconds);
+}
 
 }  // namespace platform

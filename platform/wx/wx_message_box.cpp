@@ -8,27 +8,27 @@ namespace platform {
 
 long WxStyleForType(unsigned nType) {
     switch (nType & 0xF) {
-    case MB_OKCANCEL:
-        return wxOK | wxCANCEL;
-    case MB_YESNOCANCEL:
-        return wxYES_NO | wxCANCEL;
-    case MB_YESNO:
-        return wxYES_NO;
-    default:
-        return wxOK;
+        case MB_OKCANCEL:
+            return wxOK | wxCANCEL;
+        case MB_YESNOCANCEL:
+            return wxYES_NO | wxCANCEL;
+        case MB_YESNO:
+            return wxYES_NO;
+        default:
+            return wxOK;
     }
 }
 
 int AnswerForWxResult(int nWxResult) {
     switch (nWxResult) {
-    case wxID_YES:
-        return IDYES;
-    case wxID_NO:
-        return IDNO;
-    case wxID_CANCEL:
-        return IDCANCEL;
-    default:
-        return IDOK;
+        case wxID_YES:
+            return IDYES;
+        case wxID_NO:
+            return IDNO;
+        case wxID_CANCEL:
+            return IDCANCEL;
+        default:
+            return IDOK;
     }
 }
 

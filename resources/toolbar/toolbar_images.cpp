@@ -2,21 +2,21 @@
 
 #include <cstring>
 
+#include "resources/toolbar/auto.xpm"
+#include "resources/toolbar/blue.xpm"
+#include "resources/toolbar/box3x3.xpm"
+#include "resources/toolbar/candidates.xpm"
+#include "resources/toolbar/configure.xpm"
+#include "resources/toolbar/eye_catcher.xpm"
 #include "resources/toolbar/new.xpm"
 #include "resources/toolbar/open.xpm"
-#include "resources/toolbar/save.xpm"
-#include "resources/toolbar/print.xpm"
-#include "resources/toolbar/undo.xpm"
-#include "resources/toolbar/redo.xpm"
-#include "resources/toolbar/configure.xpm"
-#include "resources/toolbar/play.xpm"
-#include "resources/toolbar/auto.xpm"
-#include "resources/toolbar/candidates.xpm"
-#include "resources/toolbar/red_lines.xpm"
-#include "resources/toolbar/blue.xpm"
 #include "resources/toolbar/pink.xpm"
-#include "resources/toolbar/box3x3.xpm"
-#include "resources/toolbar/eye_catcher.xpm"
+#include "resources/toolbar/play.xpm"
+#include "resources/toolbar/print.xpm"
+#include "resources/toolbar/red_lines.xpm"
+#include "resources/toolbar/redo.xpm"
+#include "resources/toolbar/save.xpm"
+#include "resources/toolbar/undo.xpm"
 
 namespace resources {
 
@@ -42,8 +42,7 @@ const char* const* ToolbarXpm(const char* szName) {
         {"eye_catcher", toolbar_eye_catcher_xpm},
     };
     for (const auto& image : aImages) {
-        if (szName && std::strcmp(szName, image.szName) == 0)
-            return image.apszXpm;
+        if (szName && std::strcmp(szName, image.szName) == 0) return image.apszXpm;
     }
     return nullptr;
 }

@@ -1,11 +1,11 @@
 #include "app/desktop_registration.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "resources/embedded.h"
 #include "tests/desktop/temp_dir.h"
@@ -24,8 +24,7 @@ std::string ReadText(const fs::path& path) {
 std::string ExecLine(const std::string& strEntry) {
     std::istringstream lines(strEntry);
     for (std::string strLine; std::getline(lines, strLine);) {
-        if (strLine.rfind("Exec=", 0) == 0)
-            return strLine;
+        if (strLine.rfind("Exec=", 0) == 0) return strLine;
     }
     return {};
 }
@@ -61,12 +60,14 @@ protected:
     CScopedEnv m_dataHome{"XDG_DATA_HOME", m_temp / "data"};
     CScopedEnv m_dataDirs{"XDG_DATA_DIRS", m_temp / "system"};
     CScopedEnv m_switch{"NUMORA_NO_DESKTOP_REGISTRATION", ""};
-    const fs::path m_entry = fs::path(m_temp / "data") / "applications/io.github.numora.Numora.desktop";
+    const fs::path m_entry =
+        fs::path(m_temp / "data") / "applications/io.github.numora.Numora.desktop";
     const fs::path m_mime = fs::path(m_temp / "data") / "mime/packages/io.github.numora.Numora.xml";
     const fs::path m_appIcon =
         fs::path(m_temp / "data") / "icons/hicolor/scalable/apps/io.github.numora.Numora.svg";
     const fs::path m_documentIcon =
-        fs::path(m_temp / "data") / "icons/hicolor/scalable/mimetypes/application-x-numora-sudoku.svg";
+        fs::path(m_temp / "data") /
+        "icons/hicolor/scalable/mimetypes/application-x-numora-sudoku.svg";
 };
 
 TEST_F(DesktopRegistrationTest, WritesTheUserFilesOnceAndThenLeavesThemAlone) {
@@ -92,7 +93,8 @@ TEST_F(DesktopRegistrationTest, TheMimeDatabaseLearnsTheSudFiles) {
     ASSERT_EQ(RegisterWithDesktop("/opt/numora/numora"), ERegistration::Written);
     if (!fs::exists(fs::path(m_temp / "data") / "mime/globs2"))
         GTEST_SKIP() << "update-mime-database is not installed";
-    EXPECT_NE(ReadText(fs::path(m_temp / "data") / "mime/globs2").find("application/x-numora-sudoku:*.sud"),
+    EXPECT_NE(ReadText(fs::path(m_temp / "data") / "mime/globs2")
+                  .find("application/x-numora-sudoku:*.sud"),
               std::string::npos);
 }
 
@@ -102,7 +104,8 @@ TEST_F(DesktopRegistrationTest, AnInstalledCopyOrTheSwitchMeansNothingIsWritten)
         EXPECT_EQ(RegisterWithDesktop("/opt/numora/numora"), ERegistration::Skipped);
     }
     fs::create_directories(fs::path(m_temp / "system") / "applications");
-    std::ofstream(fs::path(m_temp / "system") / "applications/io.github.numora.Numora.desktop") << "x";
+    std::ofstream(fs::path(m_temp / "system") / "applications/io.github.numora.Numora.desktop")
+        << "x";
     EXPECT_EQ(RegisterWithDesktop("/opt/numora/numora"), ERegistration::Installed);
     EXPECT_FALSE(fs::exists(m_temp / "data"));
 }

@@ -1,24 +1,24 @@
 #include "app/single_instance.h"
 
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <mutex>
 #include <random>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "tests/desktop/temp_dir.h"
 
 namespace {
 
 mode_t ModeOf(const std::string& strPath) {
-    struct stat status{};
+    struct stat status {};
     EXPECT_EQ(lstat(strPath.c_str(), &status), 0) << strPath;
     return status.st_mode;
 }
@@ -74,11 +74,12 @@ protected:
     }
 
     CSingleInstanceServer MakeServer() {
-        return CSingleInstanceServer([this](const std::string& strPath) { m_astrOpened.push_back(strPath); },
-                                     [this](std::function<void()> fnCall) {
-                                         std::lock_guard lock(m_mutex);
-                                         m_afnPosted.push_back(std::move(fnCall));
-                                     });
+        return CSingleInstanceServer(
+            [this](const std::string& strPath) { m_astrOpened.push_back(strPath); },
+            [this](std::function<void()> fnCall) {
+                std::lock_guard lock(m_mutex);
+                m_afnPosted.push_back(std::move(fnCall));
+            });
     }
 
     // Runs what the server posted; returns the paths it opened.
@@ -88,8 +89,7 @@ protected:
             std::lock_guard lock(m_mutex);
             afnCalls.swap(m_afnPosted);
         }
-        for (auto& fnCall : afnCalls)
-            fnCall();
+        for (auto& fnCall : afnCalls) fnCall();
         return std::exchange(m_astrOpened, {});
     }
 
@@ -144,14 +144,25 @@ TEST_F(SingleInstanceTest, HandsAFileToTheRunningServerOnItsThread) {
     EXPECT_FALSE(SendToRunningInstance(m_strGame, m_strSocket)) << "nobody listens any more";
 }
 
+// The handover between two processes, the second one started from its own working folder.
+TEST_F(SingleInstanceTest, ASecondProcessHandsItsFileOver) {
+    auto server = MakeServer();
+    ASSERT_TRUE(server.Start(m_strSocket));
+    const std::string strCommand = "cd '" + m_temp.Path().string() + "' && '" HANDOVER_CLIENT "' ";
+    EXPECT_EQ(std::system((strCommand + "game.sud '" + m_strSocket + "'").c_str()), 0);
+    EXPECT_EQ(RunPosted(), std::vector<std::string>{m_strGame});
+    EXPECT_NE(std::system((strCommand + "missing.sud '" + m_strSocket + "'").c_str()), 0)
+        << "a file that is not there is not taken, so that program starts on its own";
+    EXPECT_TRUE(RunPosted().empty());
+}
+
 TEST_F(SingleInstanceTest, IgnoresMalformedMessagesAndKeepsServing) {
     auto server = MakeServer();
     ASSERT_TRUE(server.Start(m_strSocket));
 
     std::mt19937 random(2026);
     std::string strRandom(3000, '\0');
-    for (char& c : strRandom)
-        c = static_cast<char>(random());
+    for (char& c : strRandom) c = static_cast<char>(random());
     const std::string strHeader = "numora-open\n";
     const std::string strDirectoryPath = m_strDirectory;
     const struct {
@@ -192,6 +203,15 @@ TEST_F(SingleInstanceTest, ReplacesTheSocketOfACrashedProgram) {
 
     auto server = MakeServer();
     ASSERT_TRUE(server.Start(m_strSocket));
+    EXPECT_TRUE(SendToRunningInstance(m_strGame, m_strSocket));
+    EXPECT_EQ(RunPosted(), std::vector<std::string>{m_strGame});
+}
+
+TEST_F(SingleInstanceTest, ReplacesAnythingElseInTheSocketsPlace) {
+    WriteFile(m_strSocket, "not a socket");
+    auto server = MakeServer();
+    ASSERT_TRUE(server.Start(m_strSocket));
+    EXPECT_TRUE(S_ISSOCK(ModeOf(m_strSocket)));
     EXPECT_TRUE(SendToRunningInstance(m_strGame, m_strSocket));
     EXPECT_EQ(RunPosted(), std::vector<std::string>{m_strGame});
 }

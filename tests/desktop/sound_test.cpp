@@ -1,17 +1,15 @@
-#include "platform/sdl/sdl_sound.h"
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/synth.h"
 #include "tests/desktop/temp_dir.h"
 
@@ -25,16 +23,15 @@ int ZeroCrossings(const std::vector<int16_t>& anSamples) {
     int nLastSign = 0;
     for (int16_t n : anSamples) {
         int nSign = (n > 0) - (n < 0);
-        if (nSign != 0 && nLastSign != 0 && nSign != nLastSign)
-            ++nCrossings;
-        if (nSign != 0)
-            nLastSign = nSign;
+        if (nSign != 0 && nLastSign != 0 && nSign != nLastSign) ++nCrossings;
+        if (nSign != 0) nLastSign = nSign;
     }
     return nCrossings;
 }
 
 double MeasuredPitch(const std::vector<int16_t>& anSamples) {
-    return ZeroCrossings(anSamples) / 2.0 / (static_cast<double>(anSamples.size()) / SOUND_SAMPLE_RATE);
+    return ZeroCrossings(anSamples) / 2.0 /
+           (static_cast<double>(anSamples.size()) / SOUND_SAMPLE_RATE);
 }
 
 // The samples from the first to the last one that is not silent.
@@ -52,8 +49,10 @@ const struct {
 
 TEST(Synthesis, BeepsHaveTheirLengthAndPitch) {
     for (const auto& beep : BEEPS) {
-        std::vector<int16_t> anSamples = platform::SynthesizeBeep(beep.nFrequency, beep.nMilliseconds);
-        EXPECT_EQ(anSamples.size(), static_cast<size_t>(SOUND_SAMPLE_RATE * beep.nMilliseconds / 1000))
+        std::vector<int16_t> anSamples =
+            platform::SynthesizeBeep(beep.nFrequency, beep.nMilliseconds);
+        EXPECT_EQ(anSamples.size(),
+                  static_cast<size_t>(SOUND_SAMPLE_RATE * beep.nMilliseconds / 1000))
             << beep.nFrequency;
         EXPECT_NEAR(MeasuredPitch(anSamples), beep.nFrequency, beep.nFrequency * 0.05 + 10.0);
         EXPECT_LE(std::abs(anSamples.front()), 200) << "soft start";
@@ -80,9 +79,9 @@ TEST(Synthesis, EachWaveformHasItsOwnShape) {
         const double dSeconds = static_cast<double>(anSamples.size()) / SOUND_SAMPLE_RATE;
         EXPECT_GE(dSeconds, c.dMinSeconds) << c.nResource;
         EXPECT_LE(dSeconds, c.dMaxSeconds) << c.nResource;
-        const int nPeak = std::abs(*std::max_element(anSamples.begin(), anSamples.end(), [](int16_t a, int16_t b) {
-            return std::abs(a) < std::abs(b);
-        }));
+        const int nPeak = std::abs(
+            *std::max_element(anSamples.begin(), anSamples.end(),
+                              [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); }));
         EXPECT_GT(nPeak, 8000) << c.nResource << " is audible";
         EXPECT_LE(nPeak, 32767 * 9 / 10 + 1) << c.nResource << " does not clip";
     }
@@ -94,15 +93,15 @@ class SdlSoundTest : public ::testing::Test {
 protected:
     static std::vector<int16_t> ReadSamples(const std::string& strPath) {
         std::ifstream file(strPath, std::ios::binary);
-        std::vector<char> acBytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::vector<char> acBytes((std::istreambuf_iterator<char>(file)),
+                                  std::istreambuf_iterator<char>());
         std::vector<int16_t> anSamples(acBytes.size() / 2);
         std::memcpy(anSamples.data(), acBytes.data(), anSamples.size() * 2);
         return anSamples;
     }
     // Waits for the device to take everything queued; a device that never does fails the test.
     static void Drain(platform::CSdlSound& sound) {
-        for (int n = 0; n < 5000 && sound.QueuedBytes() > 0; ++n)
-            SDL_Delay(1);
+        for (int n = 0; n < 5000 && sound.QueuedBytes() > 0; ++n) SDL_Delay(1);
         ASSERT_EQ(sound.QueuedBytes(), 0u);
     }
     CTempDir m_temp;
@@ -169,7 +168,7 @@ TEST(SdlSignals, SdlLeavesTheTerminationSignalsToTheProgram) {
     CScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     platform::CSdlSound sound;
     ASSERT_TRUE(sound.Open());
-    struct sigaction action{};
+    struct sigaction action {};
     sigaction(SIGINT, nullptr, &action);
     EXPECT_EQ(action.sa_handler, SIG_DFL);
     sigaction(SIGTERM, nullptr, &action);

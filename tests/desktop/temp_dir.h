@@ -10,8 +10,7 @@ public:
     CTempDir() {
         std::string strTemplate =
             (std::filesystem::temp_directory_path() / "numora-test-XXXXXX").string();
-        if (char* szMade = mkdtemp(strTemplate.data()))
-            m_path = szMade;
+        if (char* szMade = mkdtemp(strTemplate.data())) m_path = szMade;
     }
     ~CTempDir() {
         std::error_code error;
@@ -31,8 +30,7 @@ private:
 class CScopedEnv {
 public:
     CScopedEnv(const char* szName, const std::string& strValue) : m_strName(szName) {
-        if (const char* szOld = std::getenv(szName))
-            m_strOld = szOld, m_bHadOld = true;
+        if (const char* szOld = std::getenv(szName)) m_strOld = szOld, m_bHadOld = true;
         setenv(szName, strValue.c_str(), 1);
     }
     ~CScopedEnv() {

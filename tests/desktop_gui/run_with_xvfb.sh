@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs a command on an X display of its own (a private Xvfb), then stops the server, so that GUI
+# tests need no display and never share one.
+set -euo pipefail
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+xvfb_pid=$!
+cleanup() {
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  rm -f "$display_file"
+}
+trap cleanup EXIT
+# Xvfb writes the display number and a line break once it accepts clients.
+for _ in $(seq 1 1000); do
+  if grep -q . "$display_file" && [ "$(wc -l < "$display_file")" -ge 1 ]; then break; fi
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.01
+done
+display=$(head -n 1 "$display_file")
+if [ -z "$display" ]; then
+  echo "Xvfb did not start" >&2
+  exit 1
+fi
+status=0
+DISPLAY=":$display" GDK_BACKEND=x11 GDK_GL=disable NO_AT_BRIDGE=1 SDL_AUDIODRIVER=dummy "$@" || status=$?
+exit "$status"
