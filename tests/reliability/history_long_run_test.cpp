@@ -42,7 +42,7 @@ namespace {
 // Play. Every digit then comes from the puzzle's solution: in configure mode each write and each
 // undone move recounts the givens' solutions, and givens that contradict each other make that
 // count search the whole tree (seconds per move). Without mode changes the digits are arbitrary.
-void RunRandomGame(bool bModeChanges, unsigned nSeed) {
+void RunRandomGame(bool bModeChanges, unsigned nSeed, int nSteps) {
     platform::fakes::CFakePlatform fakes;
     CDocSuDoKu doc;
     ASSERT_TRUE(doc.LoadBytes(ValidSudSamples()[2].bytes));
@@ -54,7 +54,7 @@ void RunRandomGame(bool bModeChanges, unsigned nSeed) {
     };
 
     int nFullSeen = 0, nUndoRedoChecked = 0, nModeChanges = 0;
-    for (int nStep = 0; nStep < 10000; ++nStep) {
+    for (int nStep = 0; nStep < nSteps; ++nStep) {
         const int nKind = pick(0, 99);
         if (nKind < 45) {
             const int nRow = pick(0, 8), nCol = pick(0, 8);
@@ -108,7 +108,8 @@ void RunRandomGame(bool bModeChanges, unsigned nSeed) {
         ASSERT_TRUE(HistoryHolds(doc)) << "step " << nStep;
         if (doc.m_nHistoryCount == HISTORY_SIZE) ++nFullSeen;
     }
-    EXPECT_GT(nFullSeen, 0) << "the run never filled the history";
+    // Erase All keeps clearing the way, so only the run without it is sure to fill the history.
+    if (!bModeChanges) EXPECT_GT(nFullSeen, 0) << "the run never filled the history";
     EXPECT_GT(nUndoRedoChecked, 200);
     EXPECT_EQ(nModeChanges > 10, bModeChanges);
 
@@ -122,11 +123,12 @@ void RunRandomGame(bool bModeChanges, unsigned nSeed) {
 }
 
 TEST(LongRun, TenThousandRandomMovesUndosAndRedosKeepTheHistoryWhole) {
-    RunRandomGame(false, 20261215);
+    RunRandomGame(false, 20261215, 10000);
 }
 
-TEST(LongRun, TenThousandStepsThroughEraseAllAndPlayKeepTheHistoryWhole) {
-    RunRandomGame(true, 6);
+// Shorter: every step in configure mode recounts the givens' solutions.
+TEST(LongRun, StepsThroughEraseAllAndPlayKeepTheHistoryWhole) {
+    RunRandomGame(true, 6, 4000);
 }
 
 }  // namespace
