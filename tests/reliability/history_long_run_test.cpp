@@ -109,7 +109,9 @@ void RunRandomGame(bool bModeChanges, unsigned nSeed, int nSteps) {
         if (doc.m_nHistoryCount == HISTORY_SIZE) ++nFullSeen;
     }
     // Erase All keeps clearing the way, so only the run without it is sure to fill the history.
-    if (!bModeChanges) EXPECT_GT(nFullSeen, 0) << "the run never filled the history";
+    if (!bModeChanges) {
+        EXPECT_GT(nFullSeen, 0) << "the run never filled the history";
+    }
     EXPECT_GT(nUndoRedoChecked, 200);
     EXPECT_EQ(nModeChanges > 10, bModeChanges);
 
