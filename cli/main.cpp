@@ -13,6 +13,7 @@ namespace {
 std::vector<cli::Command> AllCommands() {
     std::vector<cli::Command> commands;
     cli::AddEngineCommands(commands);
+    cli::AddGenerateCommands(commands);
     cli::AddDocumentCommands(commands);
     return commands;
 }

@@ -81,6 +81,8 @@ public:
     // Save and Open on a path. Save writes beside the target and renames over it only when every
     // byte is on disk; on failure strError says why and the old file is untouched.
     bool SaveFile(const std::string& strPath, std::string& strError);
+    // Loaded: the game is the file's, which names the document, unmodified. EmptyFile: the game
+    // stays, the document takes the name, unmodified. BadFormat and ReadError change nothing.
     enum class LoadResult { Loaded, EmptyFile, BadFormat, ReadError };
     LoadResult LoadFile(const std::string& strPath, std::string& strError);
     // Open and Save as the File menu does them: the result is reported to the user in a message
@@ -92,7 +94,9 @@ public:
     void OnFileImport(IImportDialog& dialog);
     // Reduces puzzle text to its cell characters ("0" for empty); 81 of them make a puzzle.
     static std::string ReduceImportText(const std::string& strText);
-    // The new-document request. nullptr for the dialog is only allowed on the first request.
+    // The new-document request. The dialog runs before anything changes (Cancel returns false and
+    // leaves the game, its name and its modified state); nullptr is only allowed while no
+    // new-document request has been served and no file opened.
     bool OnNewDocument(INewGameDialog* pDialog);
     void OnFileExportHtml();
     std::string ExportHtmlText() const;
@@ -110,7 +114,8 @@ public:
     // The same run with another count and folder ("" the current one).
     void CreateYearFiles(long long nPuzzles, const std::string& strDir);
 
-    // True while CreatePuzzle runs; commands that change the game wait for it.
+    // True while a creation run works on the board. Its message pump lets commands through, so
+    // every operation that changes the game is ignored meanwhile; the application greys them.
     bool IsBusy() const { return m_bBusy; }
 
 protected:

@@ -42,6 +42,7 @@ struct Shared {
 
 struct Keepers {
     std::vector<CBatchKeeper> aByRating;
+    long long anMade[BATCH_RATINGS] = {};
     Keepers() : aByRating(BATCH_RATINGS, CBatchKeeper(BATCH_KEEP)) {}
 };
 
@@ -57,8 +58,10 @@ void Work(Shared& shared, Keepers& keepers) {
             board.Generate(options.bSymmetric);
             int nScore = 0;
             int nRating = board.Rate(&nScore);
-            if (nRating >= 0 && nRating < BATCH_RATINGS)
+            if (nRating >= 0 && nRating < BATCH_RATINGS) {
                 keepers.aByRating[nRating].Push(nScore, board.GetPatternKey());
+                ++keepers.anMade[nRating];
+            }
             shared.nDone.fetch_add(1, std::memory_order_relaxed);
         }
     }
@@ -117,7 +120,10 @@ BatchResult RunBatch(const BatchOptions& options) {
 
     for (int r = 0; r < BATCH_RATINGS; ++r) {
         CBatchKeeper all(BATCH_KEEP);
-        for (const auto& pKeepers : aKeepers) all.Merge(pKeepers->aByRating[r]);
+        for (const auto& pKeepers : aKeepers) {
+            all.Merge(pKeepers->aByRating[r]);
+            result.anMade[r] += pKeepers->anMade[r];
+        }
         result.aRecords[r] = all.Sorted();
     }
     result.nPuzzles = shared.nDone.load();

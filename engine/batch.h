@@ -16,6 +16,7 @@ constexpr long long BATCH_DEFAULT_PUZZLES = 140000;
 struct BatchRecord {
     int nScore;
     std::string strKey;
+    friend bool operator==(const BatchRecord&, const BatchRecord&) = default;
 };
 
 struct BatchOptions {
@@ -32,6 +33,8 @@ struct BatchResult {
     // scores by key.
     std::vector<BatchRecord> aRecords[BATCH_RATINGS];
     long long nPuzzles = 0;
+    // Per rating, how many puzzles were made (kept or not).
+    long long anMade[BATCH_RATINGS] = {};
 };
 
 BatchResult RunBatch(const BatchOptions& options);

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-CBatchKeeper::CBatchKeeper(size_t nLimit) : m_nLimit(nLimit) { m_aHeap.reserve(nLimit); }
+CBatchKeeper::CBatchKeeper(size_t nLimit) : m_nLimit(nLimit) {}
 
 bool CBatchKeeper::Better(const BatchRecord& a, const BatchRecord& b) {
     if (a.nScore != b.nScore) return a.nScore > b.nScore;

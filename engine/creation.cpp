@@ -32,7 +32,8 @@ int RunCreation(CBoard& board, int nMaxRating, bool bSymmetric, unsigned nSecond
         if (nRating >= 0 && nRating < CREATION_HISTOGRAM_SIZE) ++anHistogram[nRating];
         // Unsigned difference: a wrap of the tick counter during the run does no harm.
         unsigned nElapsed = static_cast<uint32_t>(pTick() - nStart) / 1000u;
-        listener.OnPass({nPass, nElapsed, nRating, nBestRating, anHistogram});
+        listener.OnPass(
+            {nPass, nElapsed, nRating, nBestRating, anHistogram, nScore, nBestScore, &local});
         if (nElapsed >= nSeconds) break;
     }
     return nBestRating;

@@ -17,6 +17,9 @@ struct CreationProgress {
     int nRating;          // rating of this pass's puzzle
     int nBestRating;      // rating of the puzzle kept so far
     const int* anHistogram;  // CREATION_HISTOGRAM_SIZE counters of ratings, this pass included
+    int nScore;           // score of this pass's puzzle
+    int nBestScore;       // score the kept puzzle is measured by (0 for a first puzzle rated too high)
+    const CBoard* pPassBoard;  // this pass's puzzle, valid during the call
 };
 
 class ICreationListener {

@@ -158,6 +158,11 @@ bool WriteFileAtomic(const std::string& strPath, const void* pData, size_t nSize
         strError = "it is not a regular file";
         return false;
     }
+    if (nMode >= 0 && access(strTarget.c_str(), W_OK) != 0) {
+        // A file the user may not write stays as it is, although the folder would allow a rename.
+        strError = ErrnoText(errno);
+        return false;
+    }
     if (nMode < 0) {
         // A new file gets the usual bits for a document, less what the umask takes away.
         mode_t nMask = umask(0);

@@ -1,6 +1,7 @@
 // The .sud format: the bytes Save writes, every layout Open reads, and what a bad file leaves.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -405,6 +406,19 @@ TEST_F(SudFileTest, SaveKeepsPermissionsAndFollowsLinks) {
     ASSERT_TRUE(doc.SaveFile("dangling.sud", strError)) << strError;
     EXPECT_TRUE(fs::is_symlink("dangling.sud"));
     EXPECT_EQ(ReadBytes("fresh.sud"), doc.StoreBytes());
+}
+
+TEST_F(SudFileTest, ReadOnlyFileIsNotReplaced) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    PlayPuzzle(doc, EASY);
+    std::string strError;
+    ASSERT_TRUE(doc.SaveFile("locked.sud", strError));
+    const std::vector<uint8_t> old = ReadBytes("locked.sud");
+    fs::permissions("locked.sud", fs::perms::owner_read);
+    doc.SetDigit(0, 2, 4);
+    EXPECT_FALSE(doc.SaveFile("locked.sud", strError));
+    EXPECT_EQ(ReadBytes("locked.sud"), old);
+    EXPECT_TRUE(doc.IsModified());
 }
 
 // Arbitrary bytes never crash the loader, and what it accepts keeps the history in bounds.
