@@ -1,0 +1,50 @@
+#include "app/app_settings.h"
+
+#include <sys/stat.h>
+
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+
+namespace settings {
+
+wxString ConfigFolder() {
+    wxStandardPaths& paths = wxStandardPaths::Get();
+    paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    return paths.GetUserConfigDir() + "/numora";
+}
+
+wxConfigBase* OpenUserConfig() {
+    wxString strFolder = ConfigFolder();
+    // wxFileConfig does not make the folder; it holds nobody else's business.
+    if (!wxFileName::DirExists(strFolder))
+        wxFileName::Mkdir(strFolder, 0700, wxPATH_MKDIR_FULL);
+    return new wxFileConfig("numora", wxString(), strFolder + "/numora.conf", wxString(),
+                            wxCONFIG_USE_LOCAL_FILE);
+}
+
+CDocSettings Read(wxConfigBase& config, std::string& strProblems) {
+    CDocSettings settings;
+    const CDocSettings defaults;
+    wxString strSite, strCode;
+    if (!config.Read("/Settings/WebSite", &strSite)) {
+        config.Write("/Settings/WebSite", wxString::FromUTF8(defaults.strSite));
+    } else if (ParseSiteAddress(std::string(strSite.utf8_str()), settings.strSite)) {
+    } else {
+        settings.strSite = defaults.strSite;
+        strProblems += "The web site address \"" + std::string(strSite.utf8_str()) +
+                       "\" in the configuration is not a scheme and a host (like " +
+                       defaults.strSite + "); using " + defaults.strSite + ".\n";
+    }
+    if (!config.Read("/Settings/UnlockCode", &strCode)) {
+        config.Write("/Settings/UnlockCode", wxString::FromUTF8(defaults.strUnlockCode));
+    } else if (!strCode.empty()) {
+        settings.strUnlockCode = std::string(strCode.utf8_str());
+    } else {
+        strProblems += "The unlock code in the configuration is empty; using the default.\n";
+    }
+    config.Flush();
+    return settings;
+}
+
+}  // namespace settings

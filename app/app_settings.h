@@ -1,0 +1,22 @@
+// The user's configuration: a file under $XDG_CONFIG_HOME/numora/ read and written through
+// wxConfig, holding the settings and the recent-file list.
+#pragma once
+
+#include <string>
+
+#include <wx/config.h>
+
+#include "document/doc_settings.h"
+
+namespace settings {
+
+// Opens (and makes, private to the user) the configuration; the caller owns the result.
+wxConfigBase* OpenUserConfig();
+// The folder the configuration lives in.
+wxString ConfigFolder();
+
+// The web site and the unlock code, each with its default. A missing entry is written with its
+// default so that the user can find it; a malformed one is reported and the default used.
+CDocSettings Read(wxConfigBase& config, std::string& strProblems);
+
+}  // namespace settings

@@ -1,0 +1,195 @@
+#include "app/app_sudoku.h"
+
+#include <cstdio>
+
+#include <wx/config.h>
+#include <wx/print.h>
+
+#include "app/app_settings.h"
+#include "app/desktop_registration.h"
+#include "app/single_instance.h"
+#include "app/command_ids.h"
+#include "app/dlg_about.h"
+#include "app/doc_manager.h"
+#include "app/file_history.h"
+#include "app/frame_main.h"
+#include "app/wx_doc_sudoku.h"
+#include "view/print_to_pdf.h"
+#include "view/printout_sudoku.h"
+#include "view/view_sudoku.h"
+
+CAppSuDoKu& TheApp() { return *static_cast<CAppSuDoKu*>(wxApp::GetInstance()); }
+
+wxBEGIN_EVENT_TABLE(CAppSuDoKu, wxApp)
+    EVT_MENU(wxID_ABOUT, CAppSuDoKu::OnAppAbout)
+wxEND_EVENT_TABLE()
+
+CAppSuDoKu::CAppSuDoKu(CCommandLine commandLine) : m_commandLine(std::move(commandLine)) {}
+
+CAppSuDoKu::~CAppSuDoKu() = default;
+
+void CAppSuDoKu::SetDesktopIntegration(bool bEnable, const std::string& strSocket) {
+    m_bDesktopIntegration = bEnable;
+    m_strSocket = strSocket;
+}
+
+bool CAppSuDoKu::IsListening() const { return m_pServer && m_pServer->IsListening(); }
+
+void CAppSuDoKu::InstallServices() {
+    platform::Services services = m_services;
+    // The print actions run without a window: their messages go to standard error.
+    bool bBatch = m_commandLine.eAction == CCommandLine::Action::Print ||
+                  m_commandLine.eAction == CCommandLine::Action::PrintToPdf;
+    if (!services.pMessageBox && !bBatch) services.pMessageBox = &m_messageBox;
+    if (!services.pShell) services.pShell = &m_shell;
+    if (!services.pClock) services.pClock = &m_clock;
+    if (!services.pSound) services.pSound = &m_sound;
+    if (!services.pUi) services.pUi = &m_ui;
+    m_previousServices = platform::Install(services);
+}
+
+// The desktop knows the program and its files, and a second start hands its file over here.
+void CAppSuDoKu::StartDesktopIntegration() {
+    if (!m_bDesktopIntegration) return;
+    RegisterWithDesktop();
+    m_pServer = std::make_unique<CSingleInstanceServer>(
+        [this](const std::string& strPath) { OpenHandedOverFile(strPath); },
+        [this](std::function<void()> fnCall) { CallAfter(std::move(fnCall)); });
+    bool bListening = m_strSocket.empty() ? m_pServer->Start() : m_pServer->Start(m_strSocket);
+    if (!bListening) m_pServer.reset();
+}
+
+void CAppSuDoKu::OpenHandedOverFile(const std::string& strPath) {
+    if (!m_pFrame || !m_pManager) return;
+    // A creation run is going on: the file waits until it has ended.
+    if (m_pManager->IsBusy()) {
+        CallAfter([this, strPath] { OpenHandedOverFile(strPath); });
+        return;
+    }
+    m_pFrame->Raise();
+    m_pManager->CreateDocument(wxString::FromUTF8(strPath), wxDOC_SILENT);
+}
+
+bool CAppSuDoKu::OnInit() {
+    SetAppName("numora");
+    SetAppDisplayName("SuDoKu Numora");
+
+    InstallServices();
+
+    wxConfigBase* pConfig = settings::OpenUserConfig();
+    wxConfigBase::Set(pConfig);
+    std::string strProblems;
+    m_settings = settings::Read(*pConfig, strProblems);
+    if (!strProblems.empty()) std::fputs(strProblems.c_str(), stderr);
+
+    m_pManager = new CDocManagerSuDoKu;
+    m_pManager->SetGameSettings(m_settings);
+    new CDocTemplateSuDoKu(m_pManager);
+
+    m_pFrame = new CFrameMain(m_pManager);
+    SetTopWindow(m_pFrame);
+    CFileHistorySuDoKu* pRecent = m_pManager->GetRecentFiles();
+    pRecent->SetFileMenu(m_pFrame->GetFileMenu());
+    pConfig->SetPath("/RecentFiles");
+    m_pManager->FileHistoryLoad(*pConfig);
+    pConfig->SetPath("/");
+
+    if (!RunCommandLine()) return false;
+    if (m_bFinished) return true;
+
+    if (CViewSuDoKu* pView = GetView()) m_pFrame->AcceptDroppedFiles(pView->GetCanvas());
+    m_pFrame->Show();
+    // Once the window is up: the desktop files and the socket are not needed for the first paint.
+    CallAfter(&CAppSuDoKu::StartDesktopIntegration);
+    return true;
+}
+
+bool CAppSuDoKu::RunCommandLine() {
+    switch (m_commandLine.eAction) {
+    case CCommandLine::Action::Print:
+        m_nExitCode = PrintFile() ? 0 : 1;
+        m_bFinished = true;
+        return true;
+    case CCommandLine::Action::PrintToPdf:
+        m_nExitCode = PrintFileToPdf() ? 0 : 1;
+        m_bFinished = true;
+        return true;
+    default:
+        break;
+    }
+    if (!m_commandLine.strFile.empty())
+        m_pManager->CreateDocument(wxString::FromUTF8(m_commandLine.strFile), wxDOC_SILENT);
+    else
+        m_pManager->CreateNewDocument();
+    // A file that could not be opened still leaves the empty game of a first start.
+    return GetGameDocument() != nullptr;
+}
+
+bool CAppSuDoKu::PrintFile() {
+    if (!m_pManager->CreateDocument(wxString::FromUTF8(m_commandLine.strFile), wxDOC_SILENT))
+        return false;
+    CPrintoutSuDoKu printout(*GetGameDocument());
+    wxPrinter printer;
+    // Cancelling the print dialog is the user's choice, not a failure.
+    return printer.Print(nullptr, &printout, true) ||
+           wxPrinter::GetLastError() == wxPRINTER_CANCELLED;
+}
+
+bool CAppSuDoKu::PrintFileToPdf() {
+    if (!m_pManager->CreateDocument(wxString::FromUTF8(m_commandLine.strFile), wxDOC_SILENT))
+        return false;
+    std::string strError;
+    if (WritePrintedPagePdf(*GetGameDocument(), m_commandLine.strOutput, strError)) return true;
+    std::fprintf(stderr, "numora: %s\n", strError.c_str());
+    return false;
+}
+
+int CAppSuDoKu::OnRun() {
+    if (m_bFinished) {
+        if (m_pFrame) m_pFrame->Destroy();
+        m_pFrame = nullptr;
+        return m_nExitCode;
+    }
+    return wxApp::OnRun();
+}
+
+int CAppSuDoKu::OnExit() {
+    m_pServer.reset();
+    if (m_pManager) {
+        m_pManager->SaveRecentFiles();
+        delete m_pManager;
+        m_pManager = nullptr;
+    }
+    delete wxConfigBase::Set(nullptr);
+    platform::Install(m_previousServices);
+    return wxApp::OnExit();
+}
+
+CWxDocSuDoKu* CAppSuDoKu::GetGameDocument() const {
+    return m_pManager ? m_pManager->GetGameDocument() : nullptr;
+}
+
+CViewSuDoKu* CAppSuDoKu::GetView() const {
+    CWxDocSuDoKu* pDoc = GetGameDocument();
+    return pDoc ? dynamic_cast<CViewSuDoKu*>(pDoc->GetFirstView()) : nullptr;
+}
+
+void CAppSuDoKu::CloseAfterRun() {
+    m_bCloseAfterRun = true;
+    m_ui.RequestQuit();
+}
+
+void CAppSuDoKu::OnRunEnded() {
+    // The close may still be refused (Cancel to the save question): later runs pump again.
+    m_ui.ClearQuitRequest();
+    if (!m_bCloseAfterRun) return;
+    m_bCloseAfterRun = false;
+    CallAfter([this] {
+        if (m_pFrame) m_pFrame->Close();
+    });
+}
+
+void CAppSuDoKu::OnAppAbout(wxCommandEvent&) {
+    CDlgAbout dialog(m_pFrame, m_settings);
+    dialog.ShowModal();
+}

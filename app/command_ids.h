@@ -1,0 +1,63 @@
+// The program's command numbers. The framework's own commands use wx's standard ids; every other
+// command is its resource number less RESOURCE_OFFSET, because wx takes menu ids only below 32767.
+#pragma once
+
+#include <wx/defs.h>
+
+constexpr int RESOURCE_OFFSET = 30000;
+
+enum : int {
+    ID_CONFIGURE = 32771  - RESOURCE_OFFSET,  // toolbar only: shows configure mode, has no handler
+    ID_GAME_PLAY = 32772 - RESOURCE_OFFSET,
+    ID_HELP_WEB_SWE = 32773 - RESOURCE_OFFSET,
+    ID_HELP_WEB_ENG = 32774 - RESOURCE_OFFSET,
+    ID_EDIT_ERASE_ALL = 32776 - RESOURCE_OFFSET,
+    ID_EDIT_REDO = 32777 - RESOURCE_OFFSET,
+    ID_EDIT_CLEAR_SOLUTION = 32778 - RESOURCE_OFFSET,
+    ID_VIEW_CANDIDATES = 32779 - RESOURCE_OFFSET,
+    ID_GAME_AUTO = 32785 - RESOURCE_OFFSET,
+    ID_CHECK_SOLVABLE = 32787  - RESOURCE_OFFSET,  // no menu item; routed to the document
+    ID_FILE_EXPORT_HTML = 32789 - RESOURCE_OFFSET,
+    ID_FILE_IMPORT = 32791 - RESOURCE_OFFSET,
+    ID_ONLINE_SOLVER = 32792  - RESOURCE_OFFSET,  // no menu item; routed to the document
+    ID_VIEW_RED_LINES = 32793 - RESOURCE_OFFSET,
+    ID_GAME_PREFER_SYMMETRIC = 32794 - RESOURCE_OFFSET,
+    ID_HELP_UPDATES = 32795 - RESOURCE_OFFSET,
+    ID_SCHEME_BLUE = 32903 - RESOURCE_OFFSET,
+    ID_SCHEME_PINK = 32904 - RESOURCE_OFFSET,
+    ID_SCHEME_3X3W = 32907 - RESOURCE_OFFSET,
+    ID_VIEW_EYE_CATCHER = 32909 - RESOURCE_OFFSET,
+    ID_NEXT_PANE = 57680  - RESOURCE_OFFSET,  // accelerator only, no handler
+    ID_PREV_PANE = 57681  - RESOURCE_OFFSET,  // accelerator only, no handler
+    // Not wx's exit id: GTK would add its stock key Ctrl+Q, which the program never had.
+    ID_APP_EXIT = 57665 - RESOURCE_OFFSET,
+    ID_VIEW_TOOLBAR = 59392 - RESOURCE_OFFSET,
+    ID_VIEW_STATUS_BAR = 59393 - RESOURCE_OFFSET,
+};
+
+// The framework commands under the numbers the resources gave them, and their wx ids.
+struct CFrameworkId {
+    int nResource;
+    int nWxId;
+};
+inline constexpr CFrameworkId g_aFrameworkIds[] = {
+    {57600, wxID_NEW},   {57601, wxID_OPEN},         {57603, wxID_SAVE},   {57604, wxID_SAVEAS},
+    {57606, wxID_PRINT_SETUP}, {57607, wxID_PRINT},  {57609, wxID_PREVIEW}, {57616, wxID_FILE1},
+    {57634, wxID_COPY},  {57635, wxID_CUT},          {57637, wxID_PASTE},  {57643, wxID_UNDO},
+    {57664, wxID_ABOUT},
+};
+
+// The wx id of a resource command number, and back.
+constexpr int WxIdOf(int nResource) {
+    for (const CFrameworkId& id : g_aFrameworkIds)
+        if (id.nResource == nResource) return id.nWxId;
+    return nResource - RESOURCE_OFFSET;
+}
+constexpr int ResourceOf(int nWxId) {
+    for (const CFrameworkId& id : g_aFrameworkIds)
+        if (id.nWxId == nWxId) return id.nResource;
+    return nWxId + RESOURCE_OFFSET;
+}
+
+// The recent-file list holds this many files.
+constexpr int RECENT_FILES = 4;

@@ -1,0 +1,22 @@
+// The program's command line: a game file to open, or one of the print actions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CCommandLine {
+    enum class Action { Run, Help, Print, PrintToPdf, Error };
+    Action eAction = Action::Run;
+    std::string strFile;    // the game to open (Run, Print, PrintToPdf); may be empty for Run
+    std::string strOutput;  // the PDF to write
+    std::string strError;   // what was wrong (Error)
+    // Started by the desktop (--open-in-running): the file goes to the program that already
+    // runs, if one does.
+    bool bHandOver = false;
+};
+
+// Parses the arguments after the program name.
+CCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The text --help prints.
+std::string UsageText();

@@ -1,0 +1,64 @@
+#include "app/dlg_new_game.h"
+
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+
+#include "app/dialog_units.h"
+
+const char* const CDlgNewGame::s_aszRatings[7] = {
+    "1. Easy.",
+    "2. Simple puzzle for beginners",
+    "3. Nice and fun sudoku",
+    "4. Fun for non beginners",
+    "5. Difficult/interesting",
+    "6. Very difficult. Experts only.",
+    "6+. not recommended.",
+};
+
+CDlgNewGame::CDlgNewGame(wxWindow* pParent) : wxDialog(pParent, wxID_ANY, "New Game") {
+    SetClientSize(DluSize(this, 225, 67));
+    auto* pOk = new wxButton(this, wxID_OK, "OK", DluPoint(this, 168, 28), DluSize(this, 50, 14));
+    new wxButton(this, wxID_CANCEL, "Cancel", DluPoint(this, 168, 44), DluSize(this, 50, 14));
+    auto* pManual = new wxRadioButton(this, IDC_NEW_MANUAL, "Enter a new puzzle manually...",
+                                      DluPoint(this, 7, 7), DluSize(this, 113, 10), wxRB_GROUP);
+    auto* pCreate = new wxRadioButton(this, IDC_NEW_CREATE, "Let the numora create the puzzle",
+                                      DluPoint(this, 7, 21), DluSize(this, 127, 10));
+    new wxStaticText(this, wxID_ANY, "Prefered rating:", DluPoint(this, 22, 35),
+                     DluSize(this, 52, 8));
+    m_pComboRating = new wxChoice(this, IDC_NEW_RATING, DluPoint(this, 21, 46),
+                                  wxSize(DluSize(this, 138, 12).x, -1));
+    for (const char* szRating : s_aszRatings) m_pComboRating->Append(szRating);
+    pOk->SetDefault();
+
+    // What the dialog shows when it opens: the remembered rating, creation chosen.
+    m_pComboRating->SetSelection(std::clamp(g_nPreferredRating, 1, 7) - 1);
+    pCreate->SetValue(true);
+    (void)pManual;
+    m_nChoice = 1;
+
+    Bind(wxEVT_RADIOBUTTON, &CDlgNewGame::OnManual, this, IDC_NEW_MANUAL);
+    Bind(wxEVT_RADIOBUTTON, &CDlgNewGame::OnCreate, this, IDC_NEW_CREATE);
+}
+
+bool CDlgNewGame::Run(int& nChoice) {
+    if (ShowModal() != wxID_OK) return false;
+    // The rating is kept also when the manual entry was chosen.
+    int nSelection = m_pComboRating->GetSelection();
+    if (nSelection != wxNOT_FOUND) g_nPreferredRating = nSelection + 1;
+    nChoice = m_nChoice;
+    return true;
+}
+
+void CDlgNewGame::OnManual(wxCommandEvent&) {
+    m_nChoice = 0;
+    m_pComboRating->Enable(false);
+}
+
+void CDlgNewGame::OnCreate(wxCommandEvent&) {
+    m_nChoice = 1;
+    m_pComboRating->Enable(true);
+}

@@ -1,0 +1,120 @@
+#include "app/doc_manager.h"
+
+#include <wx/config.h>
+#include <wx/filename.h>
+
+#include "app/command_ids.h"
+#include "app/file_history.h"
+#include "app/wx_doc_sudoku.h"
+#include "view/view_sudoku.h"
+
+// The template's texts: filter name, filter, folder, extension, type names.
+CDocTemplateSuDoKu::CDocTemplateSuDoKu(wxDocManager* pManager)
+    : wxDocTemplate(pManager, "Sudoku Files (*.sud)", "*.sud", wxString(), "sud",
+                    "SuDoKu.Document", "SuDoKu.Document", nullptr, nullptr) {}
+
+wxDocument* CDocTemplateSuDoKu::DoCreateDocument() { return new CWxDocSuDoKu; }
+
+wxView* CDocTemplateSuDoKu::DoCreateView() { return new CViewSuDoKu; }
+
+wxBEGIN_EVENT_TABLE(CDocManagerSuDoKu, wxDocManager)
+    EVT_UPDATE_UI_RANGE(wxID_FILE1, wxID_FILE1 + RECENT_FILES - 1,
+                        CDocManagerSuDoKu::OnUpdateRecentFile)
+    // "P&rint Setup..." has no handler in this program: greyed, and a stray command does nothing.
+    EVT_MENU(wxID_PRINT_SETUP, CDocManagerSuDoKu::OnPrintSetup)
+    EVT_UPDATE_UI(wxID_PRINT_SETUP, CDocManagerSuDoKu::OnUpdatePrintSetup)
+    EVT_UPDATE_UI(wxID_SAVE, CDocManagerSuDoKu::OnUpdateSave)
+wxEND_EVENT_TABLE()
+
+// wx's constructor asks for the file history before this class exists; initialise afterwards so
+// that the list gets its 4 entries.
+CDocManagerSuDoKu::CDocManagerSuDoKu() : wxDocManager(0, false) { Initialize(); }
+
+wxString CDocManagerSuDoKu::MakeNewDocumentName() { return "Untitled"; }
+
+wxFileHistory* CDocManagerSuDoKu::OnCreateFileHistory() { return new CFileHistorySuDoKu; }
+
+CWxDocSuDoKu* CDocManagerSuDoKu::GetGameDocument() const {
+    const wxList& docs = const_cast<CDocManagerSuDoKu*>(this)->GetDocuments();
+    return docs.empty() ? nullptr : dynamic_cast<CWxDocSuDoKu*>(
+                                        static_cast<wxDocument*>(docs.GetFirst()->GetData()));
+}
+
+CFileHistorySuDoKu* CDocManagerSuDoKu::GetRecentFiles() const {
+    return static_cast<CFileHistorySuDoKu*>(GetFileHistory());
+}
+
+bool CDocManagerSuDoKu::IsBusy() const {
+    CWxDocSuDoKu* pDoc = GetGameDocument();
+    return pDoc && pDoc->IsBusy();
+}
+
+void CDocManagerSuDoKu::SaveRecentFiles() {
+    wxConfigBase* pConfig = wxConfigBase::Get(false);
+    if (!pConfig || !GetFileHistory()) return;
+    wxString strOldPath = pConfig->GetPath();
+    pConfig->SetPath("/RecentFiles");
+    FileHistorySave(*pConfig);
+    pConfig->SetPath(strOldPath);
+    pConfig->Flush();
+}
+
+wxDocument* CDocManagerSuDoKu::CreateDocument(const wxString& strPathIn, long nFlags) {
+    if (IsBusy()) return nullptr;
+    wxDocTemplate* pTemplate = static_cast<wxDocTemplate*>(GetTemplates().GetFirst()->GetData());
+    const bool bNew = (nFlags & wxDOC_NEW) != 0;
+    wxString strPath = strPathIn;
+
+    CWxDocSuDoKu* pDoc = GetGameDocument();
+    if (!pDoc) {
+        // The first document of the process: wx creates it with its view.
+        wxDocument* pCreated = pTemplate->CreateDocument(wxString(), nFlags);
+        pDoc = dynamic_cast<CWxDocSuDoKu*>(pCreated);
+        if (!pDoc) return nullptr;
+        pDoc->SetDocumentName(pTemplate->GetDocumentName());
+        pDoc->SetDocumentTemplate(pTemplate);
+        pDoc->SetSettings(m_settings);
+        if (bNew || strPath.empty()) {
+            pDoc->OnNewDocument();
+            return pDoc;
+        }
+        if (pDoc->OnOpenDocument(strPath)) {
+            AddFileToHistory(strPath);
+            SaveRecentFiles();
+            return pDoc;
+        }
+        // A file that cannot be opened at start-up still leaves the program with its empty game.
+        pDoc->OnNewDocument();
+        return nullptr;
+    }
+
+    if (!bNew && strPath.empty()) {
+        wxDocTemplate* apTemplates[] = {pTemplate};
+        if (!SelectDocumentPath(apTemplates, 1, strPath, nFlags, false)) return nullptr;
+    }
+    // The file that is open already is only brought to the front, as the framework did.
+    if (!bNew && wxFileName(strPath).SameAs(wxFileName(pDoc->GetFilename())) &&
+        pDoc->GetDocumentSaved()) {
+        pDoc->Activate();
+        return pDoc;
+    }
+    if (!pDoc->OnSaveModified()) return nullptr;
+    if (IsBusy()) return nullptr;  // the save question pumps events too
+    if (bNew) return pDoc->OnNewDocument() ? pDoc : nullptr;
+    if (!pDoc->OnOpenDocument(strPath)) return nullptr;
+    AddFileToHistory(strPath);
+    SaveRecentFiles();
+    pDoc->Activate();
+    return pDoc;
+}
+
+void CDocManagerSuDoKu::OnUpdateRecentFile(wxUpdateUIEvent& event) {
+    int nIndex = event.GetId() - wxID_FILE1;
+    event.Enable(!IsBusy() && GetFileHistory() &&
+                 nIndex < static_cast<int>(GetFileHistory()->GetCount()));
+}
+
+// Save writes the game whenever there is one, modified or not.
+void CDocManagerSuDoKu::OnUpdateSave(wxUpdateUIEvent& event) {
+    event.Enable(GetGameDocument() != nullptr);
+}

@@ -1,0 +1,202 @@
+#include "app/frame_main.h"
+
+#include <wx/dnd.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include "app/app_sudoku.h"
+#include "app/art.h"
+#include "app/command_ids.h"
+#include "app/command_table.h"
+#include "app/doc_manager.h"
+#include "app/wx_doc_sudoku.h"
+
+namespace {
+
+class CDropTargetSuDoKu : public wxFileDropTarget {
+public:
+    explicit CDropTargetSuDoKu(CFrameMain* pFrame) : m_pFrame(pFrame) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override {
+        return m_pFrame->OpenDroppedFiles(files);
+    }
+
+private:
+    CFrameMain* m_pFrame;
+};
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(CFrameMain, wxDocParentFrame)
+    EVT_IDLE(CFrameMain::OnIdle)
+    EVT_MENU(ID_APP_EXIT, CFrameMain::OnExit)
+    EVT_MENU(ID_VIEW_TOOLBAR, CFrameMain::OnViewToolbar)
+    EVT_MENU(ID_VIEW_STATUS_BAR, CFrameMain::OnViewStatusBar)
+    EVT_UPDATE_UI(ID_VIEW_TOOLBAR, CFrameMain::OnUpdateViewToolbar)
+    EVT_UPDATE_UI(ID_VIEW_STATUS_BAR, CFrameMain::OnUpdateViewStatusBar)
+    EVT_UPDATE_UI(ID_CONFIGURE, CFrameMain::OnUpdateConfigure)
+    // Last: whatever no one above and no document, view or manager served.
+    EVT_UPDATE_UI(wxID_ANY, CFrameMain::OnUpdateUnserved)
+wxEND_EVENT_TABLE()
+
+CFrameMain::CFrameMain(CDocManagerSuDoKu* pManager)
+    : wxDocParentFrame(pManager, nullptr, wxID_ANY, wxTheApp->GetAppDisplayName(),
+                       wxDefaultPosition, wxSize(800, 630)),
+      m_pManager(pManager) {
+    SetIcons(art::AppIcons());
+    SetMenuBar(commands::CreateMenuBar());
+    CreateToolBar128();
+    CreateStatusBar128();
+    SetAcceleratorTable(commands::CreateExtraAccelerators());
+    AcceptDroppedFiles(this);
+    SetSize(wxSize(800, 630));
+    // wx's frame binds its own close handler, which closes the document at once; bound later,
+    // this one is asked first.
+    Bind(wxEVT_CLOSE_WINDOW, &CFrameMain::OnClose, this);
+}
+
+wxMenu* CFrameMain::GetFileMenu() const {
+    wxMenuBar* pBar = GetMenuBar();
+    return pBar ? pBar->GetMenu(0) : nullptr;
+}
+
+void CFrameMain::CreateToolBar128() {
+    wxToolBar* pBar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT | wxTB_TOP | wxNO_BORDER);
+    pBar->SetToolBitmapSize(wxSize(art::TOOL_WIDTH, art::TOOL_HEIGHT));
+    for (int nId : commands::ToolbarIds()) {
+        if (nId == 0) {
+            pBar->AddSeparator();
+            continue;
+        }
+        wxItemKind eKind = wxITEM_NORMAL;
+        if (nId == ID_SCHEME_BLUE || nId == ID_SCHEME_PINK || nId == ID_SCHEME_3X3W)
+            eKind = wxITEM_RADIO;
+        else if (nId == ID_CONFIGURE || nId == ID_GAME_PLAY || nId == ID_GAME_AUTO ||
+                 nId == ID_VIEW_CANDIDATES || nId == ID_VIEW_RED_LINES ||
+                 nId == ID_VIEW_EYE_CATCHER)
+            eKind = wxITEM_CHECK;
+        pBar->AddTool(nId, wxString(), art::ToolBitmap(nId), wxNullBitmap, eKind,
+                      wxString::FromUTF8(commands::ToolTip(nId)),
+                      wxString::FromUTF8(commands::Prompt(nId)));
+    }
+    pBar->Realize();
+}
+
+void CFrameMain::CreateStatusBar128() {
+    wxStatusBar* pBar = CreateStatusBar(4);
+    // The indicator panes are as wide as their longest text.
+    int nWidth = pBar->GetTextExtent("SCRL").x + 12;
+    const int anWidths[4] = {-1, nWidth, nWidth, nWidth};
+    pBar->SetStatusWidths(4, anWidths);
+    SetStatusBarPane(PANE_MESSAGE);
+    SetStatusText("Ready", PANE_MESSAGE);
+    UpdateIndicators(ReadLockKeys());
+}
+
+void CFrameMain::UpdateIndicators(const CLockKeys& keys) {
+    wxStatusBar* pBar = GetStatusBar();
+    if (!pBar || (m_bIndicatorsShown && keys == m_lockKeys)) return;
+    m_lockKeys = keys;
+    m_bIndicatorsShown = true;
+    pBar->SetStatusText(keys.bCaps ? "CAP" : "", PANE_CAP);
+    pBar->SetStatusText(keys.bNum ? "NUM" : "", PANE_NUM);
+    pBar->SetStatusText(keys.bScroll ? "SCRL" : "", PANE_SCRL);
+}
+
+void CFrameMain::AcceptDroppedFiles(wxWindow* pWindow) {
+    pWindow->SetDropTarget(new CDropTargetSuDoKu(this));
+}
+
+bool CFrameMain::OpenDroppedFiles(const wxArrayString& files) {
+    if (files.empty() || m_pManager->IsBusy()) return false;
+    return m_pManager->CreateDocument(files[0], wxDOC_SILENT) != nullptr;
+}
+
+bool CFrameMain::IsHeldWhileBusy(int nId) {
+    if (nId >= wxID_FILE1 && nId < wxID_FILE1 + RECENT_FILES) return true;
+    switch (nId) {
+    case wxID_NEW:
+    case wxID_OPEN:
+    case wxID_SAVE:
+    case wxID_SAVEAS:
+    case ID_FILE_IMPORT:
+    case wxID_UNDO:
+    case ID_EDIT_REDO:
+    case ID_EDIT_CLEAR_SOLUTION:
+    case ID_EDIT_ERASE_ALL:
+    case ID_GAME_PLAY:
+    case ID_GAME_AUTO:
+    case ID_GAME_PREFER_SYMMETRIC:
+    case ID_CHECK_SOLVABLE:
+    case ID_ONLINE_SOLVER:
+    case ID_FILE_EXPORT_HTML:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CFrameMain::TryBefore(wxEvent& event) {
+    if (m_pManager->IsBusy() && IsHeldWhileBusy(event.GetId())) {
+        if (event.GetEventType() == wxEVT_UPDATE_UI) {
+            static_cast<wxUpdateUIEvent&>(event).Enable(false);
+            return true;
+        }
+        if (event.GetEventType() == wxEVT_MENU) return true;
+    }
+    return wxDocParentFrame::TryBefore(event);
+}
+
+void CFrameMain::OnClose(wxCloseEvent& event) {
+    // A creation run still uses the document: stop it and close once it has returned.
+    if (m_pManager->IsBusy()) {
+        TheApp().CloseAfterRun();
+        if (event.CanVeto()) event.Veto();
+        return;
+    }
+    event.Skip();
+}
+
+void CFrameMain::OnIdle(wxIdleEvent& event) {
+    UpdateIndicators(ReadLockKeys());
+    event.Skip();
+}
+
+void CFrameMain::OnExit(wxCommandEvent&) { Close(); }
+
+void CFrameMain::OnViewToolbar(wxCommandEvent&) {
+    if (wxToolBar* pBar = GetToolBar()) {
+        pBar->Show(!pBar->IsShown());
+        SendSizeEvent();
+    }
+}
+
+void CFrameMain::OnViewStatusBar(wxCommandEvent&) {
+    if (wxStatusBar* pBar = GetStatusBar()) {
+        pBar->Show(!pBar->IsShown());
+        SendSizeEvent();
+    }
+}
+
+void CFrameMain::OnUpdateViewToolbar(wxUpdateUIEvent& event) {
+    event.Check(GetToolBar() && GetToolBar()->IsShown());
+}
+
+void CFrameMain::OnUpdateViewStatusBar(wxUpdateUIEvent& event) {
+    event.Check(GetStatusBar() && GetStatusBar()->IsShown());
+}
+
+// The configure button has no command behind it: always greyed, pressed in configure mode.
+void CFrameMain::OnUpdateConfigure(wxUpdateUIEvent& event) {
+    CWxDocSuDoKu* pDoc = m_pManager->GetGameDocument();
+    event.Check(pDoc && pDoc->m_bConfigure);
+    event.Enable(false);
+}
+
+void CFrameMain::OnUpdateUnserved(wxUpdateUIEvent& event) {
+    const CCommandInfo* pInfo = commands::FindCommand(event.GetId());
+    if (pInfo && pInfo->eHandler == Handler::None)
+        event.Enable(false);
+    else
+        event.Skip();
+}

@@ -1,0 +1,51 @@
+// The main window: menu 128, toolbar 128, the status bar with its indicators, and the routing
+// that greys the commands nothing serves and holds back those that must wait for a long run.
+#pragma once
+
+#include <wx/docview.h>
+
+#include "app/lock_keys.h"
+
+class CDocManagerSuDoKu;
+class wxToolBar;
+
+// Status-bar panes: the message pane, then the lock-key indicators 59137..59139.
+enum : int { PANE_MESSAGE = 0, PANE_CAP = 1, PANE_NUM = 2, PANE_SCRL = 3 };
+
+class CFrameMain : public wxDocParentFrame {
+public:
+    explicit CFrameMain(CDocManagerSuDoKu* pManager);
+
+    wxMenu* GetFileMenu() const;
+    // Lets a window take files dropped from the desktop; they open as the document.
+    void AcceptDroppedFiles(wxWindow* pWindow);
+    // Opens the first of the dropped files.
+    bool OpenDroppedFiles(const wxArrayString& files);
+    void UpdateIndicators(const CLockKeys& keys);
+
+    // Commands that change the game or start another long run wait while one is going on.
+    static bool IsHeldWhileBusy(int nId);
+
+protected:
+    bool TryBefore(wxEvent& event) override;
+
+private:
+    void CreateToolBar128();
+    void CreateStatusBar128();
+
+    void OnClose(wxCloseEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnExit(wxCommandEvent&);
+    void OnViewToolbar(wxCommandEvent&);
+    void OnViewStatusBar(wxCommandEvent&);
+    void OnUpdateViewToolbar(wxUpdateUIEvent& event);
+    void OnUpdateViewStatusBar(wxUpdateUIEvent& event);
+    void OnUpdateConfigure(wxUpdateUIEvent& event);
+    void OnUpdateUnserved(wxUpdateUIEvent& event);
+
+    CDocManagerSuDoKu* m_pManager;
+    CLockKeys m_lockKeys;
+    bool m_bIndicatorsShown = false;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,130 @@
+#include "app/wx_doc_sudoku.h"
+
+#include <wx/filename.h>
+#include <wx/window.h>
+
+#include "app/app_sudoku.h"
+#include "app/command_ids.h"
+#include "app/dlg_import.h"
+#include "app/dlg_new_game.h"
+#include "platform/message_box.h"
+
+namespace {
+
+wxWindow* DialogParent() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
+
+std::string Utf8(const wxString& str) { return std::string(str.utf8_str()); }
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(CWxDocSuDoKu, wxDocument)
+    EVT_MENU(wxID_UNDO, CWxDocSuDoKu::OnUndo)
+    EVT_MENU(ID_EDIT_REDO, CWxDocSuDoKu::OnRedo)
+    EVT_MENU(ID_EDIT_CLEAR_SOLUTION, CWxDocSuDoKu::OnClearSolution)
+    EVT_MENU(ID_EDIT_ERASE_ALL, CWxDocSuDoKu::OnEraseAll)
+    EVT_MENU(ID_GAME_PREFER_SYMMETRIC, CWxDocSuDoKu::OnPreferSymmetric)
+    EVT_MENU(ID_CHECK_SOLVABLE, CWxDocSuDoKu::OnCheckSolvable)
+    EVT_MENU(ID_FILE_EXPORT_HTML, CWxDocSuDoKu::OnExportHtml)
+    EVT_MENU(ID_FILE_IMPORT, CWxDocSuDoKu::OnImport)
+    EVT_MENU(ID_ONLINE_SOLVER, CWxDocSuDoKu::OnOnlineSolver)
+    EVT_UPDATE_UI(wxID_UNDO, CWxDocSuDoKu::OnUpdateUndo)
+    EVT_UPDATE_UI(ID_EDIT_REDO, CWxDocSuDoKu::OnUpdateRedo)
+    EVT_UPDATE_UI(ID_GAME_PREFER_SYMMETRIC, CWxDocSuDoKu::OnUpdatePreferSymmetric)
+wxEND_EVENT_TABLE()
+
+CWxDocSuDoKu::CWxDocSuDoKu() = default;
+
+void CWxDocSuDoKu::SetModifiedFlag(bool bModified) { Modify(bModified); }
+
+void CWxDocSuDoKu::Modify(bool bModified) {
+    CDocSuDoKu::SetModifiedFlag(bModified);
+    wxDocument::Modify(bModified);
+}
+
+std::string CWxDocSuDoKu::GetPathName() const {
+    return GetDocumentSaved() ? Utf8(GetFilename()) : std::string();
+}
+
+void CWxDocSuDoKu::SetPathName(const std::string& strPath) {
+    CDocSuDoKu::SetPathName(strPath);
+    if (strPath.empty()) {
+        wxDocManager* pManager = GetDocumentManager();
+        wxString strTitle = pManager ? pManager->MakeNewDocumentName() : wxString("Untitled");
+        SetDocumentSaved(false);
+        SetTitle(strTitle);
+        SetFilename(strTitle, true);
+        return;
+    }
+    wxString strFile = wxString::FromUTF8(strPath);
+    SetDocumentSaved(true);
+    SetTitle(wxFileName(strFile).GetFullName());
+    SetFilename(strFile, true);
+}
+
+bool CWxDocSuDoKu::OnNewDocument() {
+    if (g_bFirstNewDocument) return CDocSuDoKu::OnNewDocument(nullptr);
+    CDlgNewGame dialog(DialogParent());
+    bool bResult = CDocSuDoKu::OnNewDocument(&dialog);
+    // The creation run may have pumped a close of the window; it can go ahead now.
+    if (auto* pApp = dynamic_cast<CAppSuDoKu*>(wxApp::GetInstance())) pApp->OnRunEnded();
+    return bResult;
+}
+
+bool CWxDocSuDoKu::OnOpenDocument(const wxString& strFile) {
+    return CDocSuDoKu::OnOpenDocument(Utf8(strFile));
+}
+
+bool CWxDocSuDoKu::Save() {
+    if (GetFilename().empty() || !GetDocumentSaved()) return SaveAs();
+    return wxDocument::OnSaveDocument(GetFilename());
+}
+
+bool CWxDocSuDoKu::DoSaveDocument(const wxString& strFile) {
+    return CDocSuDoKu::OnSaveDocument(Utf8(strFile));
+}
+
+bool CWxDocSuDoKu::OnSaveModified() {
+    if (!IsModified()) return true;
+    std::string strText = "Save changes to " + Utf8(GetUserReadableName()) + "?";
+    switch (platform::ShowMessage(strText, platform::MB_YESNOCANCEL)) {
+    case platform::IDYES:
+        return Save();
+    case platform::IDNO:
+        Modify(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CWxDocSuDoKu::OnCloseDocument() {
+    Modify(false);
+    return true;
+}
+
+void CWxDocSuDoKu::OnUndo(wxCommandEvent&) {
+    if (CanUndo()) OnEditUndo();
+}
+
+void CWxDocSuDoKu::OnRedo(wxCommandEvent&) {
+    if (CanRedo()) OnEditRedo();
+}
+
+void CWxDocSuDoKu::OnClearSolution(wxCommandEvent&) { OnEditClearSolution(); }
+void CWxDocSuDoKu::OnEraseAll(wxCommandEvent&) { OnEditEraseAll(); }
+void CWxDocSuDoKu::OnPreferSymmetric(wxCommandEvent&) { OnGamePreferSymmetric(); }
+void CWxDocSuDoKu::OnCheckSolvable(wxCommandEvent&) { CDocSuDoKu::OnCheckSolvable(); }
+void CWxDocSuDoKu::OnExportHtml(wxCommandEvent&) { OnFileExportHtml(); }
+void CWxDocSuDoKu::OnOnlineSolver(wxCommandEvent&) { CDocSuDoKu::OnOnlineSolver(); }
+
+void CWxDocSuDoKu::OnImport(wxCommandEvent&) {
+    CDlgImport dialog(DialogParent());
+    OnFileImport(dialog);
+}
+
+void CWxDocSuDoKu::OnUpdateUndo(wxUpdateUIEvent& event) { event.Enable(CanUndo()); }
+void CWxDocSuDoKu::OnUpdateRedo(wxUpdateUIEvent& event) { event.Enable(CanRedo()); }
+
+void CWxDocSuDoKu::OnUpdatePreferSymmetric(wxUpdateUIEvent& event) {
+    event.Check(m_bPreferSymmetric);
+}

@@ -1,0 +1,22 @@
+// The wait cursor and the message pump of long operations, on wx's event loop.
+#pragma once
+
+#include "platform/ui.h"
+
+class CWxUi : public platform::IUi {
+public:
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+    // Dispatches every waiting event; when any was waiting, runs idle processing for as long as
+    // it asks for more. False once the program has been asked to quit.
+    bool PumpPendingMessages() override;
+
+    // Set when the user closed the window during a long operation: the pump then reports the
+    // quit so that the operation ends early.
+    void RequestQuit() { m_bQuitRequested = true; }
+    bool IsQuitRequested() const { return m_bQuitRequested; }
+    void ClearQuitRequest() { m_bQuitRequested = false; }
+
+private:
+    bool m_bQuitRequested = false;
+};

@@ -1,0 +1,165 @@
+// The command line: parsing, a file opened at start-up, the PDF print and a second start
+// handing its file to the running program. The last three start the real program.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "app/app_sudoku.h"
+#include "app/command_line.h"
+#include "app/frame_main.h"
+#include "app/wx_doc_sudoku.h"
+#include "harness.h"
+
+extern char** environ;
+
+using namespace harness;
+
+namespace {
+
+using Action = CCommandLine::Action;
+
+// Starts the program with the given arguments and this process's environment.
+pid_t StartProgram(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {NUMORA_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> pointers;
+    for (std::string& strArg : argv) pointers.push_back(strArg.data());
+    pointers.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, NUMORA_BINARY, nullptr, nullptr, pointers.data(), environ) != 0)
+        return -1;
+    return pid;
+}
+
+// Waits for the program to end while this one keeps handling its events; -1 on time-out.
+int WaitForExit(pid_t pid, int nMilliseconds = 20000) {
+    int nStatus = 0;
+    bool bEnded = PumpUntil([&] { return waitpid(pid, &nStatus, WNOHANG) == pid; }, nMilliseconds);
+    if (!bEnded) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &nStatus, 0);
+        return -1;
+    }
+    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+}
+
+std::string RunCapture(const std::string& strCommand) {
+    std::string strOut;
+    if (FILE* pPipe = popen(strCommand.c_str(), "r")) {
+        char szBuffer[256];
+        while (fgets(szBuffer, sizeof szBuffer, pPipe)) strOut += szBuffer;
+        pclose(pPipe);
+    }
+    return strOut;
+}
+
+}  // namespace
+
+TEST(CommandLine, Parsing) {
+    struct {
+        std::vector<std::string> args;
+        Action eAction;
+        std::string strFile;
+        std::string strOutput;
+        bool bHandOver;
+    } aCases[] = {
+        {{}, Action::Run, "", "", false},
+        {{"game.sud"}, Action::Run, "game.sud", "", false},
+        {{"--", "-odd.sud"}, Action::Run, "-odd.sud", "", false},
+        {{"--help"}, Action::Help, "", "", false},
+        {{"game.sud", "-h"}, Action::Help, "", "", false},
+        {{"--print", "game.sud"}, Action::Print, "game.sud", "", false},
+        {{"--print-to-pdf", "game.sud", "out.pdf"}, Action::PrintToPdf, "game.sud", "out.pdf",
+         false},
+        {{"--open-in-running", "game.sud"}, Action::Run, "game.sud", "", true},
+        {{"--open-in-running"}, Action::Run, "", "", true},
+        {{"--bogus"}, Action::Error, "", "", false},
+        {{"-x", "game.sud"}, Action::Error, "", "", false},
+        {{"--print"}, Action::Error, "", "", false},
+        {{"--print-to-pdf", "game.sud"}, Action::Error, "", "", false},
+        {{"a.sud", "b.sud"}, Action::Error, "", "", false},
+    };
+    for (const auto& c : aCases) {
+        CCommandLine line = ParseCommandLine(c.args);
+        std::string strArgs;
+        for (const std::string& strArg : c.args) strArgs += strArg + " ";
+        EXPECT_EQ(c.eAction, line.eAction) << strArgs;
+        EXPECT_EQ(c.strFile, line.strFile) << strArgs;
+        EXPECT_EQ(c.strOutput, line.strOutput) << strArgs;
+        EXPECT_EQ(c.bHandOver, line.bHandOver) << strArgs;
+        EXPECT_EQ(c.eAction == Action::Error, !line.strError.empty()) << strArgs;
+    }
+    EXPECT_EQ("numora: unknown option '--bogus'\nTry 'numora --help' for the options.",
+              ParseCommandLine({"--bogus"}).strError);
+}
+
+TEST(CommandLine, HelpAndUnknownOptionNeedNoDisplay) {
+    EXPECT_NE(std::string::npos,
+              RunCapture("DISPLAY= " NUMORA_BINARY " --help").find("--print-to-pdf"));
+    EXPECT_NE(std::string::npos,
+              RunCapture("DISPLAY= " NUMORA_BINARY " --frobnicate 2>&1; echo rc=$?")
+                  .find("unknown option '--frobnicate'"));
+    EXPECT_NE(std::string::npos,
+              RunCapture("DISPLAY= " NUMORA_BINARY " --frobnicate 2>/dev/null; echo rc=$?")
+                  .find("rc=2"));
+}
+
+TEST(CommandLine, FileNamedAtStartUpOpensInTheNewWindow) {
+    std::string strPath = WriteGame("startup.sud", g_szPuzzle);
+    // Its own socket folder, so that it does not find this program's.
+    std::string strRuntime = TempDir() + "/run-startup";
+    std::string strCommand = "mkdir -m 700 -p " + strRuntime;
+    ASSERT_EQ(0, std::system(strCommand.c_str()));
+    setenv("XDG_RUNTIME_DIR", strRuntime.c_str(), 1);
+    pid_t pid = StartProgram({strPath});
+    setenv("XDG_RUNTIME_DIR", RuntimeDir().c_str(), 1);
+    ASSERT_GT(pid, 0);
+    bool bFound = PumpUntil(
+        [] {
+            return RunCapture("xdotool search --name '^startup.sud - The Sudoku Numora IIIc$'")
+                       .size() > 0;
+        },
+        20000);
+    kill(pid, SIGTERM);
+    int nStatus = 0;
+    waitpid(pid, &nStatus, 0);
+    EXPECT_TRUE(bFound) << "no window with the file's name in its caption";
+}
+
+TEST(CommandLine, PrintToPdfWritesThePageAndEnds) {
+    std::string strPath = WriteGame("print.sud", g_szPuzzle);
+    std::string strPdf = TempDir() + "/print.pdf";
+    pid_t pid = StartProgram({"--print-to-pdf", strPath, strPdf});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(0, WaitForExit(pid));
+    std::ifstream pdf(strPdf, std::ios::binary);
+    std::string strBytes((std::istreambuf_iterator<char>(pdf)), std::istreambuf_iterator<char>());
+    EXPECT_EQ("%PDF", strBytes.substr(0, 4));
+    EXPECT_GT(strBytes.size(), 1000u);
+
+    // A file that is no game: a clear failure, no PDF.
+    std::string strMissing = TempDir() + "/missing.pdf";
+    pid = StartProgram({"--print-to-pdf", TempDir() + "/no-such.sud", strMissing});
+    EXPECT_EQ(1, WaitForExit(pid));
+    EXPECT_FALSE(std::ifstream(strMissing).good());
+}
+
+TEST(CommandLine, SecondStartHandsItsFileToTheRunningProgram) {
+    ResetGame();
+    ASSERT_TRUE(App().IsListening());
+    std::string strPath = WriteGame("handed.sud", g_szOtherPuzzle);
+    pid_t pid = StartProgram({"--open-in-running", strPath});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(0, WaitForExit(pid));
+    EXPECT_TRUE(PumpUntil([] { return Frame().GetTitle() == "handed.sud - The Sudoku Numora IIIc"; }));
+    EXPECT_TRUE(Doc().m_board.m_abGiven[2]);
+}

@@ -1,0 +1,212 @@
+// One document and one view for the whole process, files through the File menu, the recent-file
+// list, dropped files, the save question and the settings.
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <wx/dnd.h>
+#include <wx/fileconf.h>
+#include <wx/menu.h>
+#include <wx/sstream.h>
+#include <wx/textctrl.h>
+
+#include "app/app_settings.h"
+#include "app/app_sudoku.h"
+#include "app/command_ids.h"
+#include "app/dlg_import.h"
+#include "app/dlg_new_game.h"
+#include "app/doc_manager.h"
+#include "app/file_history.h"
+#include "app/frame_main.h"
+#include "app/wx_doc_sudoku.h"
+#include "harness.h"
+#include "view/view_sudoku.h"
+
+using namespace harness;
+
+TEST(SingleDocument, NewOpenAndImportReuseTheDocumentAndTheView) {
+    ResetGame();
+    CDocManagerSuDoKu* pManager = App().GetDocManager();
+    CWxDocSuDoKu* pDoc = &Doc();
+    CViewSuDoKu* pView = &View();
+    wxWindow* pCanvas = pView->GetCanvas();
+    pDoc->m_bPreferSymmetric = true;
+
+    Dialogs().Expect("New Game", [](wxDialog& dialog) {
+        ClickRadio(dialog, IDC_NEW_MANUAL);
+        return wxID_OK;
+    });
+    SendCommand(wxID_NEW);
+    std::string strPath = WriteGame("reuse.sud", g_szPuzzle);
+    EXPECT_EQ(pDoc, pManager->CreateDocument(strPath, 0));
+    Dialogs().Expect("Import a Sudoku puzzle", [](wxDialog& dialog) {
+        Control<wxTextCtrl>(dialog, IDC_IMPORT_TEXT_BOX)->SetValue(g_szOtherPuzzle);
+        return wxID_OK;
+    });
+    SendCommand(ID_FILE_IMPORT);
+    EXPECT_TRUE(Dialogs().AllAnswered());
+
+    EXPECT_EQ(1u, pManager->GetDocuments().GetCount());
+    EXPECT_EQ(pDoc, &Doc());
+    EXPECT_EQ(pView, &View());
+    EXPECT_EQ(1u, pDoc->GetViews().GetCount());
+    EXPECT_EQ(pCanvas, View().GetCanvas());
+    // What no flow resets carries over, as on the one document of the process.
+    EXPECT_TRUE(pDoc->m_bPreferSymmetric);
+    // The view heard every step.
+    EXPECT_GE(View().m_anHints[HINT_NEW_GAME], 2);
+    EXPECT_GE(View().m_anHints[HINT_PUZZLE_LOADED], 2);
+}
+
+TEST(SingleDocument, SaveAndOpenRoundTripThroughTheFileCommands) {
+    ResetGame();
+    std::string strPath = WriteGame("round.sud", g_szPuzzle);
+    ASSERT_NE(nullptr, App().GetDocManager()->CreateDocument(strPath, wxDOC_SILENT));
+    Doc().SetDigit(0, 2, 4);
+    EXPECT_TRUE(Doc().IsModified());
+    SendCommand(wxID_SAVE);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_TRUE(Boxes().shown.empty());
+
+    // Another game, then the saved one again: the move is back, in play mode.
+    Dialogs().Expect("New Game", [](wxDialog& dialog) {
+        ClickRadio(dialog, IDC_NEW_MANUAL);
+        return wxID_OK;
+    });
+    SendCommand(wxID_NEW);
+    EXPECT_EQ(0, Doc().m_board.m_aCells[2]);
+    ASSERT_NE(nullptr, App().GetDocManager()->CreateDocument(strPath, wxDOC_SILENT));
+    EXPECT_EQ(4, Doc().m_board.m_aCells[2]);
+    EXPECT_TRUE(Doc().CanUndo());
+}
+
+TEST(SingleDocument, ModifiedGameAsksBeforeItIsReplaced) {
+    ResetGame();
+    Doc().SetConfigureMode(false);
+    Doc().SetDigit(4, 4, 1);
+    std::string strPath = WriteGame("replace.sud", g_szPuzzle);
+    Boxes().answers = {platform::IDCANCEL};
+    EXPECT_EQ(nullptr, App().GetDocManager()->CreateDocument(strPath, wxDOC_SILENT));
+    ASSERT_EQ(1u, Boxes().shown.size());
+    EXPECT_EQ("Save changes to Untitled?", Boxes().shown[0].strText);
+    EXPECT_EQ(1, Doc().m_board.m_aCells[40]);
+
+    Boxes().answers = {platform::IDNO};
+    EXPECT_NE(nullptr, App().GetDocManager()->CreateDocument(strPath, wxDOC_SILENT));
+    EXPECT_TRUE(Doc().m_board.m_abGiven[0]);
+
+    // Closing the window asks the same; Cancel keeps the window.
+    Doc().SetDigit(0, 2, 4);
+    Boxes().answers = {platform::IDCANCEL};
+    EXPECT_FALSE(Frame().Close());
+    EXPECT_FALSE(Frame().IsBeingDeleted());
+    EXPECT_EQ("Save changes to replace.sud?", Boxes().shown.back().strText);
+    size_t nBoxes = Boxes().shown.size();
+    Boxes().answers = {platform::IDCANCEL};
+    SendCommand(ID_APP_EXIT);
+    EXPECT_EQ(nBoxes + 1, Boxes().shown.size());
+    EXPECT_FALSE(Frame().IsBeingDeleted());
+}
+
+TEST(SingleDocument, FileThatIsNotAGameLeavesTheGameAlone) {
+    ResetGame();
+    std::string strGood = WriteGame("good.sud", g_szPuzzle);
+    ASSERT_NE(nullptr, App().GetDocManager()->CreateDocument(strGood, wxDOC_SILENT));
+    std::string strBad = TempDir() + "/bad.sud";
+    std::ofstream(strBad) << "not a game";
+    EXPECT_EQ(nullptr, App().GetDocManager()->CreateDocument(strBad, wxDOC_SILENT));
+    ASSERT_EQ(1u, Boxes().shown.size());
+    EXPECT_EQ("Unexpected file format.", Boxes().shown[0].strText);
+    EXPECT_EQ("good.sud - The Sudoku Numora IIIc", Frame().GetTitle());
+    EXPECT_TRUE(Doc().m_board.m_abGiven[0]);
+}
+
+TEST(SingleDocument, DroppedFileOpensAsTheDocument) {
+    ResetGame();
+    std::string strPath = WriteGame("dropped.sud", g_szOtherPuzzle);
+    auto* pTarget = dynamic_cast<wxFileDropTarget*>(View().GetCanvas()->GetDropTarget());
+    ASSERT_NE(nullptr, pTarget);
+    wxArrayString files;
+    files.Add(strPath);
+    EXPECT_TRUE(pTarget->OnDropFiles(10, 10, files));
+    EXPECT_EQ("dropped.sud - The Sudoku Numora IIIc", Frame().GetTitle());
+    EXPECT_NE(nullptr, dynamic_cast<wxFileDropTarget*>(Frame().GetDropTarget()));
+}
+
+TEST(RecentFiles, KeepsTheNewestFourInTheMenuAndTheConfiguration) {
+    ResetGame();
+    CDocManagerSuDoKu* pManager = App().GetDocManager();
+    wxFileHistory* pHistory = pManager->GetFileHistory();
+    while (pHistory->GetCount() > 0) pHistory->RemoveFileFromHistory(0);
+    // An empty list shows the greyed placeholder.
+    EXPECT_EQ("Recent File", Frame().GetFileMenu()->FindItem(wxID_FILE1)->GetItemLabel());
+    EXPECT_FALSE(QueryUi(wxID_FILE1).bEnabled);
+    std::vector<std::string> paths;
+    for (int i = 0; i < 5; ++i) {
+        paths.push_back(WriteGame("recent" + std::to_string(i) + ".sud", g_szPuzzle));
+        ASSERT_NE(nullptr, pManager->CreateDocument(paths.back(), wxDOC_SILENT));
+    }
+    ASSERT_EQ(4u, pHistory->GetCount());
+    EXPECT_EQ(paths[4], pHistory->GetHistoryFile(0));
+    EXPECT_EQ(paths[1], pHistory->GetHistoryFile(3));
+
+    // In the File menu where "Recent File" stood, before the separator and Exit.
+    wxMenu* pFile = Frame().GetFileMenu();
+    size_t nPos = 0;
+    ASSERT_NE(nullptr, pFile->FindChildItem(wxID_FILE1, &nPos));
+    EXPECT_EQ(nullptr, pFile->FindChildItem(wxID_FILE1 + 4));
+    EXPECT_EQ("&1 " + paths[4], pFile->FindItem(wxID_FILE1)->GetItemLabel());
+    EXPECT_TRUE(pFile->FindItemByPosition(nPos + 4)->IsSeparator());
+    EXPECT_EQ(ID_APP_EXIT, pFile->FindItemByPosition(nPos + 5)->GetId());
+    EXPECT_TRUE(QueryUi(wxID_FILE1 + 3).bEnabled);
+
+    // A recent entry opens its file.
+    SendCommand(wxID_FILE1 + 2);
+    EXPECT_EQ("recent2.sud - The Sudoku Numora IIIc", Frame().GetTitle());
+
+    // The configuration holds the list for the next start.
+    wxFileConfig config("numora", wxString(), settings::ConfigFolder() + "/numora.conf",
+                        wxString(), wxCONFIG_USE_LOCAL_FILE);
+    config.SetPath("/RecentFiles");
+    CFileHistorySuDoKu reloaded;
+    reloaded.Load(config);
+    EXPECT_EQ(4u, reloaded.GetCount());
+    EXPECT_EQ(paths[2], reloaded.GetHistoryFile(0));
+}
+
+TEST(Settings, ConfigurationFolderIsPrivateAndTheDocumentHasTheSettings) {
+    struct stat info {};
+    ASSERT_EQ(0, stat(settings::ConfigFolder().utf8_str(), &info));
+    EXPECT_EQ(0700u, info.st_mode & 0777);
+    EXPECT_EQ("http://www.example.com", Doc().Settings().strSite);
+    EXPECT_EQ("QELVANTOR", Doc().Settings().strUnlockCode);
+}
+
+TEST(Settings, ReadsTheSiteAndTheCodeWithDefaultsForBadValues) {
+    struct {
+        const char* szFile;
+        const char* szSite;
+        const char* szCode;
+        bool bProblem;
+    } aCases[] = {
+        {"[Settings]\nWebSite=https://numora.test\nUnlockCode=OPEN\n", "https://numora.test",
+         "OPEN", false},
+        {"[Settings]\nWebSite=http://numora.test:8080\n", "http://numora.test:8080", "QELVANTOR",
+         false},
+        {"", "http://www.example.com", "QELVANTOR", false},
+        {"[Settings]\nWebSite=ftp://numora.test\n", "http://www.example.com", "QELVANTOR", true},
+        {"[Settings]\nWebSite=http://numora.test/x?y\n", "http://www.example.com", "QELVANTOR",
+         true},
+        {"[Settings]\nUnlockCode=\n", "http://www.example.com", "QELVANTOR", true},
+    };
+    for (const auto& c : aCases) {
+        wxStringInputStream input(c.szFile);
+        wxFileConfig config(input);
+        std::string strProblems;
+        CDocSettings settings = settings::Read(config, strProblems);
+        EXPECT_EQ(c.szSite, settings.strSite) << c.szFile;
+        EXPECT_EQ(c.szCode, settings.strUnlockCode) << c.szFile;
+        EXPECT_EQ(c.bProblem, !strProblems.empty()) << c.szFile;
+    }
+}
