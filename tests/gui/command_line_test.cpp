@@ -155,7 +155,8 @@ TEST(CommandLine, PrintToPdfWritesThePageAndEnds) {
 
 TEST(CommandLine, SecondStartHandsItsFileToTheRunningProgram) {
     ResetGame();
-    ASSERT_TRUE(App().IsListening());
+    // The program starts listening once its window is up.
+    ASSERT_TRUE(PumpUntil([] { return App().IsListening(); }));
     std::string strPath = WriteGame("handed.sud", g_szOtherPuzzle);
     pid_t pid = StartProgram({"--open-in-running", strPath});
     ASSERT_GT(pid, 0);
