@@ -1,5 +1,7 @@
 // numora-cli: the scriptable front end over the puzzle engine and the game document.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,14 @@ void PrintHelp(const std::vector<cli::Command>& commands) {
         "is still done), 2 for a wrong command or option.\n");
 }
 
+// Output that never arrived (a full disk, a closed pipe) is a failure, not a success: the
+// buffered rest is written now and any error since the start is reported.
+int FinishOutput(int nStatus) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return nStatus;
+    std::fprintf(stderr, "error: standard output: %s\n", std::strerror(errno));
+    return nStatus == cli::EXIT_OK ? cli::EXIT_INPUT_ERROR : nStatus;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,7 +73,7 @@ int main(int argc, char** argv) {
                 return cli::EXIT_OK;
             }
         }
-        return command.pRun(rest);
+        return FinishOutput(command.pRun(rest));
     }
     if (args[0].size() > 1 && args[0][0] == '-') return cli::UsageError("unknown option '" + args[0] + "'");
     return cli::UsageError("unknown command '" + args[0] + "'");

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+// The record itself, not a declaration: clang will not size a vector of an incomplete type.
+#include "engine/batch.h"
 
-struct BatchRecord;
+namespace engine {
 
 // Keeps the nLimit best records seen: higher score first, and among equal scores the smaller key,
 // so that what is kept does not depend on the order the records arrive in.

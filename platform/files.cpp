@@ -151,6 +151,13 @@ bool WriteFileAtomic(const std::string& strPath, const void* pData, size_t nSize
     IFiles& files = Files();
     int nMode = -1;
     std::string strTarget = files.ResolvePath(strPath, &nMode);
+    // The rename would put a plain file in the place of a device, a pipe or a folder (as root even
+    // /dev/full), and report success for bytes that never reached it.
+    struct stat st;
+    if (nMode >= 0 && stat(strTarget.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        strError = "it is not a regular file";
+        return false;
+    }
     if (nMode >= 0 && access(strTarget.c_str(), W_OK) != 0) {
         // A file the user may not write stays as it is, although the folder would allow a rename.
         strError = ErrnoText(errno);
