@@ -25,8 +25,8 @@ bool COptions::Parse(const std::vector<std::string>& args, const std::vector<Opt
             bInline = true;
         }
         const OptionSpec* pSpec = nullptr;
-        for (const OptionSpec& spec : specs)
-            if (strName == spec.szName) pSpec = &spec;
+        for (const OptionSpec& option : specs)
+            if (strName == option.szName) pSpec = &option;
         if (pSpec == nullptr) {
             m_strError = "unknown option '--" + strName + "'";
             return false;
