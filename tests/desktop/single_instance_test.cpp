@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "tests/desktop/server_recorder.h"
 #include "tests/desktop/temp_dir.h"
 
 namespace {
@@ -73,25 +74,8 @@ protected:
         WriteFile(m_strGame, "game");
     }
 
-    CSingleInstanceServer MakeServer() {
-        return CSingleInstanceServer(
-            [this](const std::string& strPath) { m_astrOpened.push_back(strPath); },
-            [this](std::function<void()> fnCall) {
-                std::lock_guard lock(m_mutex);
-                m_afnPosted.push_back(std::move(fnCall));
-            });
-    }
-
-    // Runs what the server posted; returns the paths it opened.
-    std::vector<std::string> RunPosted() {
-        std::vector<std::function<void()>> afnCalls;
-        {
-            std::lock_guard lock(m_mutex);
-            afnCalls.swap(m_afnPosted);
-        }
-        for (auto& fnCall : afnCalls) fnCall();
-        return std::exchange(m_astrOpened, {});
-    }
+    CSingleInstanceServer MakeServer() { return m_recorder.MakeServer(); }
+    std::vector<std::string> RunPosted() { return m_recorder.RunPosted(); }
 
     // Sends raw bytes and returns whatever the server answers before it closes.
     std::string SendRaw(const std::string& strBytes) {
@@ -116,9 +100,7 @@ protected:
     const std::string m_strDirectory = m_temp / "run";
     const std::string m_strSocket = m_strDirectory + "/instance.sock";
     const std::string m_strGame = m_temp / "game.sud";
-    std::mutex m_mutex;
-    std::vector<std::function<void()>> m_afnPosted;
-    std::vector<std::string> m_astrOpened;
+    CServerRecorder m_recorder;
 };
 
 TEST_F(SingleInstanceTest, HandsAFileToTheRunningServerOnItsThread) {
@@ -128,7 +110,7 @@ TEST_F(SingleInstanceTest, HandsAFileToTheRunningServerOnItsThread) {
     EXPECT_EQ(ModeOf(m_strSocket) & 077, 0u) << "only the owner may connect";
 
     ASSERT_TRUE(SendToRunningInstance(m_strGame, m_strSocket));
-    EXPECT_TRUE(m_astrOpened.empty()) << "nothing opens outside the posted call";
+    EXPECT_TRUE(m_recorder.OpenedSoFar().empty()) << "nothing opens outside the posted call";
     EXPECT_EQ(RunPosted(), std::vector<std::string>{m_strGame});
 
     // A relative name is resolved where the sender runs, not where the server does.

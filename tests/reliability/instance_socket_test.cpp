@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "app/single_instance.h"
+#include "tests/desktop/server_recorder.h"
 #include "tests/desktop/temp_dir.h"
 
 namespace {
@@ -62,32 +63,14 @@ protected:
         chmod(m_strGame.c_str(), 0644);
     }
 
-    CSingleInstanceServer MakeServer() {
-        return CSingleInstanceServer(
-            [this](const std::string& strPath) { m_astrOpened.push_back(strPath); },
-            [this](std::function<void()> fnCall) {
-                std::lock_guard lock(m_mutex);
-                m_afnPosted.push_back(std::move(fnCall));
-            });
-    }
-
-    std::vector<std::string> RunPosted() {
-        std::vector<std::function<void()>> afnCalls;
-        {
-            std::lock_guard lock(m_mutex);
-            afnCalls.swap(m_afnPosted);
-        }
-        for (auto& fnCall : afnCalls) fnCall();
-        return std::exchange(m_astrOpened, {});
-    }
+    CSingleInstanceServer MakeServer() { return m_recorder.MakeServer(); }
+    std::vector<std::string> RunPosted() { return m_recorder.RunPosted(); }
 
     CTempDir m_temp;
     const std::string m_strDirectory = m_temp / "run";
     const std::string m_strSocket = m_strDirectory + "/instance.sock";
     const std::string m_strGame = m_temp / "game.sud";
-    std::mutex m_mutex;
-    std::vector<std::function<void()>> m_afnPosted;
-    std::vector<std::string> m_astrOpened;
+    CServerRecorder m_recorder;
 };
 
 // Three walls: the directory (0700), the socket (0600), and the server's check of the peer's user.
