@@ -4,10 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DNUMORA_BUILD_TESTS=OFF -DNUMORA_BUILD_BENCH=OFF
-cmake --build build -j"$(nproc)"
+cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DNUMORA_BUILD_TESTS=OFF -DNUMORA_BUILD_BENCH=OFF
+cmake --build build-run -j"$(nproc)"
 
-if [ -x build/app/numora ]; then
-  exec build/app/numora "$@"
+if [ -x build-run/app/numora ]; then
+  exec build-run/app/numora "$@"
 fi
-exec build/cli/numora-cli --help
+exec build-run/cli/numora-cli --help
