@@ -8,6 +8,11 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev libsdl2-dev libcairo2-dev
   xvfb xauth xdg-utils desktop-file-utils appstream shared-mime-info libxml2-utils
+  # GTK draws its theme's icons (radio bullets, check marks, arrows) from SVG files: without the
+  # loader it prints "Could not load a pixbuf" at every start and the icons are missing.
+  librsvg2-common adwaita-icon-theme
+  # Outside tools the tests call.
+  xdotool
   fonts-ocr-a fonts-comic-neue fonts-dejavu-core
   clang libclang-rt-14-dev
 )
