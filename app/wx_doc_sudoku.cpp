@@ -90,7 +90,8 @@ bool CWxDocSuDoKu::OnSaveModified() {
     case platform::IDYES:
         return Save();
     case platform::IDNO:
-        Modify(false);
+        // The changes are given up only when another game takes the board (New, Open and Import
+        // clear the flag then); a cancelled or failed replacement leaves the game modified.
         return true;
     default:
         return false;
@@ -118,8 +119,11 @@ void CWxDocSuDoKu::OnExportHtml(wxCommandEvent&) { OnFileExportHtml(); }
 void CWxDocSuDoKu::OnOnlineSolver(wxCommandEvent&) { CDocSuDoKu::OnOnlineSolver(); }
 
 void CWxDocSuDoKu::OnImport(wxCommandEvent&) {
+    if (IsBusy()) return;
+    // As New and Open do: a modified game is offered for saving before anything else.
+    if (!OnSaveModified()) return;
     CDlgImport dialog(DialogParent());
-    OnFileImport(dialog);
+    if (OnFileImport(dialog)) Modify(false);
 }
 
 void CWxDocSuDoKu::OnUpdateUndo(wxUpdateUIEvent& event) { event.Enable(CanUndo()); }
