@@ -148,7 +148,8 @@ bool CFrameMain::TryBefore(wxEvent& event) {
 }
 
 void CFrameMain::OnClose(wxCloseEvent& event) {
-    // A creation run still uses the document: stop it and close once it has returned.
+    // A creation run still uses the document: it is asked to stop, and the window closes as
+    // soon as the run has returned (a pass later).
     if (m_pManager->IsBusy()) {
         TheApp().CloseAfterRun();
         if (event.CanVeto()) event.Veto();

@@ -1,5 +1,6 @@
 // The two creation runs: CreatePuzzle (ten seconds of generating and rating, progress in the
 // property lines) and CreateYearFiles (the batch of rated puzzle files).
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -53,7 +54,9 @@ public:
             m_bBeeped = true;
             platform::Sleep(BEEP_PAUSE_MS);
         }
-        platform::PumpPendingMessages();
+        // The pump reports false once the program is closing: the run then ends after the
+        // next pass instead of going on for the rest of its ten seconds.
+        if (!platform::PumpPendingMessages()) m_bStopped = true;
         astr[1] = Format(" puzzle %d after %d seconds", progress.nPass,
                          static_cast<int>(progress.nSeconds));
         astr[2] = Format(" difficulty %d (best found is %d)", progress.nRating, progress.nBestRating);
@@ -65,9 +68,12 @@ public:
         m_doc.UpdateAllViews(HINT_PROGRESS);
     }
 
+    bool IsStopped() const { return m_bStopped; }
+
 private:
     CDocSuDoKu& m_doc;
     bool m_bBeeped = false;
+    bool m_bStopped = false;
 };
 
 int CDocSuDoKu::CreatePuzzle(int nMaxRating, bool bAnnounce) {
@@ -75,9 +81,21 @@ int CDocSuDoKu::CreatePuzzle(int nMaxRating, bool bAnnounce) {
     platform::CWaitCursor wait;
     CBusyScope busy(m_bBusy);
     CCreationProgress listener(*this);
-    int nBestRating = engine::RunCreation(m_board, nMaxRating, m_bPreferSymmetric, CREATION_SECONDS,
-                                          [] { return platform::TickCount(); }, listener);
-    if (bAnnounce) {
+    // The run's clock: the tick count, until the program is closing; from then on it reads the
+    // end of the run's time, so the run stops at its next time test and keeps the best puzzle
+    // found so far.
+    auto fnTick = [&listener, nEnd = uint32_t(0), bStarted = false]() mutable {
+        uint32_t nNow = platform::TickCount();
+        if (!bStarted) {
+            bStarted = true;
+            nEnd = nNow + CREATION_SECONDS * 1000u;
+        }
+        return listener.IsStopped() ? nEnd : nNow;
+    };
+    int nBestRating = engine::RunCreation(m_board, nMaxRating, m_bPreferSymmetric,
+                                          CREATION_SECONDS, fnTick, listener);
+    // Nobody is left to read the announcement of a run that stopped for the closing program.
+    if (bAnnounce && !listener.IsStopped()) {
         char sz[128];
         std::snprintf(sz, sizeof sz, "Found a board of difficulty %d. Enjoy!", nBestRating);
         platform::ShowMessage(sz, platform::MB_OK, platform::HELP_CONTEXT_HINT);
