@@ -14,9 +14,11 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <wx/filehistory.h>
 
 #include "app/app_sudoku.h"
 #include "app/command_line.h"
+#include "app/doc_manager.h"
 #include "app/frame_main.h"
 #include "app/wx_doc_sudoku.h"
 #include "harness.h"
@@ -192,6 +194,55 @@ TEST(CommandLine, StartsWithoutIconWarnings) {
     std::string strText = FileText(strLog);
     EXPECT_EQ(std::string::npos, strText.find("Could not load a pixbuf")) << strText;
     EXPECT_EQ(std::string::npos, strText.find("Error loading theme icon")) << strText;
+}
+
+// A game named by a relative path goes into the recent-file list with its absolute path.
+TEST(CommandLine, RelativePathIsRememberedAsAnAbsolutePath) {
+    std::string strFolder = TempDir() + "/relative-start";
+    std::string strRuntime = TempDir() + "/run-relative";
+    std::string strConfig = TempDir() + "/config-relative";
+    std::string strCommand = "mkdir -m 700 -p " + strFolder + " " + strRuntime;
+    ASSERT_EQ(0, std::system(strCommand.c_str()));
+    WriteGame("relative-start/rel.sud", g_szPuzzle);
+    std::string strConf = strConfig + "/numora/numora.conf";
+
+    // Started in the game's folder with the bare file name, as a shell user does.
+    ASSERT_EQ(0, chdir(strFolder.c_str()));
+    pid_t pid = StartProgram({"rel.sud"}, "",
+                             {"XDG_RUNTIME_DIR=" + strRuntime, "XDG_CONFIG_HOME=" + strConfig});
+    ASSERT_EQ(0, chdir(TempDir().c_str()));
+    ASSERT_GT(pid, 0);
+    bool bSaved = PumpUntil(
+        [&] { return FileText(strConf).find("rel.sud") != std::string::npos; }, 20000);
+    StopProgram(pid);
+    ASSERT_TRUE(bSaved) << "the recent-file list was not written";
+    EXPECT_NE(std::string::npos, FileText(strConf).find("=" + strFolder + "/rel.sud\n"))
+        << FileText(strConf);
+}
+
+// The recent entry of a game opened by a relative path opens that same game from another
+// working folder, not a file of the same name there.
+TEST(CommandLine, RecentEntryOfARelativePathOpensTheSameGameFromAnotherFolder) {
+    ResetGame();
+    std::string strCommand = "mkdir -p " + TempDir() + "/here " + TempDir() + "/there";
+    ASSERT_EQ(0, std::system(strCommand.c_str()));
+    WriteGame("here/same-name.sud", g_szPuzzle);
+    WriteGame("there/same-name.sud", g_szOtherPuzzle);
+    wxFileHistory* pHistory = App().GetDocManager()->GetFileHistory();
+    while (pHistory->GetCount() > 0) pHistory->RemoveFileFromHistory(0);
+
+    ASSERT_EQ(0, chdir((TempDir() + "/here").c_str()));
+    EXPECT_NE(nullptr, App().GetDocManager()->CreateDocument("same-name.sud", wxDOC_SILENT));
+    ResetGame();
+    ASSERT_EQ(0, chdir((TempDir() + "/there").c_str()));
+    SendCommand(wxID_FILE1);
+    ASSERT_EQ(0, chdir(TempDir().c_str()));
+
+    ASSERT_EQ(1u, pHistory->GetCount());
+    EXPECT_EQ(TempDir() + "/here/same-name.sud", pHistory->GetHistoryFile(0).utf8_string());
+    EXPECT_EQ("same-name.sud - The Sudoku Numora IIIc", Frame().GetTitle());
+    EXPECT_TRUE(Doc().m_board.m_abGiven[0]) << "the game of the other folder was opened";
+    EXPECT_FALSE(Doc().m_board.m_abGiven[2]);
 }
 
 TEST(CommandLine, PrintToPdfWritesThePageAndEnds) {
