@@ -74,7 +74,8 @@ void CAppSuDoKu::OpenHandedOverFile(const std::string& strPath) {
 
 bool CAppSuDoKu::OnInit() {
     SetAppName("numora");
-    SetAppDisplayName("SuDoKu Numora");
+    // The application title, which message boxes without a caption of their own carry.
+    SetAppDisplayName(platform::APPLICATION_TITLE);
 
     InstallServices();
 

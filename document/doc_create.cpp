@@ -1,11 +1,11 @@
 // The two creation runs: CreatePuzzle (ten seconds of generating and rating, progress in the
 // property lines) and CreateYearFiles (the batch of rated puzzle files).
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <thread>
 
 #include "document/doc_sudoku.h"
+#include "document/format_text.h"
 #include "engine/batch.h"
 #include "engine/creation.h"
 #include "engine/random.h"
@@ -17,12 +17,6 @@ constexpr unsigned CREATION_SECONDS = 10;
 constexpr unsigned BEEP_AFTER_SECONDS = 8;
 constexpr unsigned BEEP_PAUSE_MS = 10;
 constexpr int HISTOGRAM_SHOWN = 8;  // ratings 0..7
-
-std::string Format(const char* szFormat, int a, int b) {
-    char sz[128];
-    std::snprintf(sz, sizeof sz, szFormat, a, b);
-    return sz;
-}
 
 // Marks the document busy for the life of a run, so that commands arriving through the message
 // pump leave the board alone.
@@ -57,13 +51,14 @@ public:
         // The pump reports false once the program is closing: the run then ends after the
         // next pass instead of going on for the rest of its ten seconds.
         if (!platform::PumpPendingMessages()) m_bStopped = true;
-        astr[1] = Format(" puzzle %d after %d seconds", progress.nPass,
-                         static_cast<int>(progress.nSeconds));
-        astr[2] = Format(" difficulty %d (best found is %d)", progress.nRating, progress.nBestRating);
+        astr[1] = FormatText(" puzzle %d after %d seconds", progress.nPass,
+                             static_cast<int>(progress.nSeconds));
+        astr[2] =
+            FormatText(" difficulty %d (best found is %d)", progress.nRating, progress.nBestRating);
         astr[3] = "---";
         astr[4] = " #puzzles in each difficulty level";
         for (int i = 0; i < HISTOGRAM_SHOWN; ++i)
-            astr[5 + i] = Format(" %d: %d", i, progress.anHistogram[i]);
+            astr[5 + i] = FormatText(" %d: %d", i, progress.anHistogram[i]);
         m_doc.m_nPropertyCount = 5 + HISTOGRAM_SHOWN;
         m_doc.UpdateAllViews(HINT_PROGRESS);
     }
@@ -96,9 +91,8 @@ int CDocSuDoKu::CreatePuzzle(int nMaxRating, bool bAnnounce) {
                                           CREATION_SECONDS, fnTick, listener);
     // Nobody is left to read the announcement of a run that stopped for the closing program.
     if (bAnnounce && !listener.IsStopped()) {
-        char sz[128];
-        std::snprintf(sz, sizeof sz, "Found a board of difficulty %d. Enjoy!", nBestRating);
-        platform::ShowMessage(sz, platform::MB_OK, platform::HELP_CONTEXT_HINT);
+        platform::ShowMessage(FormatText("Found a board of difficulty %d. Enjoy!", nBestRating),
+                              platform::MB_OK, platform::HELP_CONTEXT_HINT);
     }
     return 0;
 }
