@@ -23,7 +23,8 @@ public:
     bool OpenDroppedFiles(const wxArrayString& files);
     void UpdateIndicators(const CLockKeys& keys);
 
-    // Commands that change the game or start another long run wait while one is going on.
+    // The command table's rule: commands that would change or replace the game or start another
+    // run are greyed and ignored while a creation run is going on.
     static bool IsHeldWhileBusy(int nId);
 
 protected:

@@ -8,6 +8,7 @@
 
 #include "app/app_sudoku.h"
 #include "app/command_ids.h"
+#include "app/command_table.h"
 #include "app/doc_manager.h"
 #include "app/frame_main.h"
 #include "app/single_instance.h"
@@ -116,6 +117,7 @@ TEST(CreationRun, HoldsBackCommandsUntilItEnds) {
         bool bRecentEnabled = true, bAboutEnabled = false;
         bool bOpenedAnother = true;
         size_t nBoxesDuringRun = 0;
+        std::vector<int> heldButEnabled;
     } seen;
     std::string strOther = WriteGame("during-run.sud", g_szOtherPuzzle);
     App().GetDocManager()->AddFileToHistory(strOther);
@@ -129,6 +131,9 @@ TEST(CreationRun, HoldsBackCommandsUntilItEnds) {
         seen.bImportEnabled = QueryUi(ID_FILE_IMPORT).bEnabled;
         seen.bRecentEnabled = QueryUi(wxID_FILE1).bEnabled;
         seen.bAboutEnabled = QueryUi(wxID_ABOUT).bEnabled;
+        for (const CCommandInfo& info : commands::Commands())
+            if (info.bHeldWhileBusy && QueryUi(info.nId).bEnabled)
+                seen.heldButEnabled.push_back(info.nId);
         SendCommand(ID_EDIT_ERASE_ALL);
         SendCommand(wxID_NEW);  // no second dialog may open
         SendCommand(ID_FILE_IMPORT);
@@ -144,6 +149,15 @@ TEST(CreationRun, HoldsBackCommandsUntilItEnds) {
     EXPECT_FALSE(seen.bImportEnabled);
     EXPECT_FALSE(seen.bRecentEnabled);
     EXPECT_TRUE(seen.bAboutEnabled);
+    EXPECT_EQ(std::vector<int>{}, seen.heldButEnabled) << "held, but enabled during the run";
+    // The table holds what would touch the game, and nothing that only shows or tells.
+    const std::initializer_list<int> held = {
+        wxID_NEW,  wxID_OPEN,    wxID_SAVE,    wxID_FILE1 + 2,    ID_FILE_IMPORT,
+        wxID_UNDO, ID_GAME_PLAY, ID_GAME_AUTO, ID_CHECK_SOLVABLE, ID_FILE_EXPORT_HTML};
+    for (int nId : held) EXPECT_TRUE(CFrameMain::IsHeldWhileBusy(nId)) << nId;
+    const std::initializer_list<int> notHeld = {wxID_ABOUT, ID_APP_EXIT, ID_VIEW_TOOLBAR,
+                                                ID_VIEW_CANDIDATES, ID_SCHEME_PINK};
+    for (int nId : notHeld) EXPECT_FALSE(CFrameMain::IsHeldWhileBusy(nId)) << nId;
     EXPECT_FALSE(seen.bOpenedAnother);
     EXPECT_EQ(0u, seen.nBoxesDuringRun);
     EXPECT_FALSE(Doc().IsBusy());
