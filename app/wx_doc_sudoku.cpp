@@ -74,9 +74,14 @@ bool CWxDocSuDoKu::OnOpenDocument(const wxString& strFile) {
     return CDocSuDoKu::OnOpenDocument(Utf8(strFile));
 }
 
+// wx's save: the game's through DoSaveDocument, then wx's own state of a saved file.
+bool CWxDocSuDoKu::OnSaveDocument(const wxString& strFile) {
+    return wxDocument::OnSaveDocument(strFile);
+}
+
 bool CWxDocSuDoKu::Save() {
     if (GetFilename().empty() || !GetDocumentSaved()) return SaveAs();
-    return wxDocument::OnSaveDocument(GetFilename());
+    return OnSaveDocument(GetFilename());
 }
 
 bool CWxDocSuDoKu::DoSaveDocument(const wxString& strFile) {
