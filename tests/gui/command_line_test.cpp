@@ -271,6 +271,7 @@ TEST(CommandLine, SecondStartHandsItsFileToTheRunningProgram) {
     pid_t pid = StartProgram({"--open-in-running", strPath});
     ASSERT_GT(pid, 0);
     EXPECT_EQ(0, WaitForExit(pid));
-    EXPECT_TRUE(PumpUntil([] { return Frame().GetTitle() == "handed.sud - The Sudoku Numora IIIc"; }));
+    EXPECT_TRUE(
+        PumpUntil([] { return Frame().GetTitle() == "handed.sud - The Sudoku Numora IIIc"; }));
     EXPECT_TRUE(Doc().m_board.m_abGiven[2]);
 }
