@@ -8,14 +8,14 @@
 // its digit rectangle.
 #pragma once
 
-#include <map>
-#include <string>
-#include <vector>
-
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/dc.h>
 #include <wx/font.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 #include "cells/rect.h"
 

@@ -19,7 +19,9 @@ std::ostream& operator<<(std::ostream& out, const CRgb& c) {
     return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
-CRgb Rgb(uint32_t clr) { return {RedOf(clr), GreenOf(clr), BlueOf(clr)}; }
+CRgb Rgb(uint32_t clr) {
+    return {RedOf(clr), GreenOf(clr), BlueOf(clr)};
+}
 CRgb At(const wxImage& image, int x, int y) {
     return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
 }
