@@ -21,7 +21,7 @@ bool HaveXdotool() {
 class XInput : public CCellsTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(HaveXdotool()) << "xdotool is missing: install the package xdotool";
+        if (!HaveXdotool()) GTEST_FAIL() << "xdotool is missing: install the package xdotool";
         CCellsTest::SetUp();
     }
     // Runs xdotool, then lets the program handle what it sent.
