@@ -2,6 +2,9 @@
 // its rectangle, hovered and disabled candidates; and the shared fonts.
 #include <gtest/gtest.h>
 
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+
 #include <cstdlib>
 
 #include "cells/shield_colors.h"
@@ -278,6 +281,38 @@ TEST_F(ShieldPaint, KeptGlyphsMatchTheTextRenderer) {
         EXPECT_LE(nWorst, 30);
         EXPECT_LE(nSum, 2500) << "about one level per pixel on average";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The window's own paint on the screen shows what a rendering into a bitmap shows.
+TEST_F(ShieldPaint, TheScreenShowsTheSamePicture) {
+    CWndShield& cell = Cell(2, 2);
+    SetPossible(cell, {1, 3, 4, 6, 9});
+    cell.m_abCandEnabled[4] = false;
+    cell.m_nHover = 6;
+    cell.m_bHoverBack = true;
+    cell.m_nColor = 4;
+    cell.LayoutCandidates();
+    cell.Refresh(false);
+    cell.Update();
+    Pump();
+    const wxImage expected = Render(cell);
+    wxBitmap shot(50, 50, 24);
+    {
+        wxScreenDC screen;
+        wxMemoryDC dc(shot);
+        const wxPoint pt = cell.GetScreenPosition();
+        dc.Blit(0, 0, 50, 50, &screen, pt.x, pt.y);
+    }
+    const wxImage seen = shot.ConvertToImage();
+    int nWorst = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x)
+            nWorst = std::max(nWorst, Distance(At(seen, x, y), At(expected, x, y)));
+    EXPECT_LE(nWorst, 30);
 }
 
 }  // namespace
