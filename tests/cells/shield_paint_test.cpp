@@ -222,7 +222,7 @@ TEST_F(ShieldPaint, FontsAreMadeOnlyWhenTheirSizeChanges) {
     b.SetSize(50, 50);
     a.m_nDigit = 1;
     Render(a);
-    // The stand-ins of the design's faces; the line fits the asked height.
+    // The stand-ins of the asked faces; the line fits the asked height.
     EXPECT_EQ("OCRA", CandidateFont().FaceName());
     EXPECT_EQ("Comic Neue", DigitFont().FaceName());
     EXPECT_LE(DigitFont().LineHeight(), 40);
