@@ -233,7 +233,9 @@ TEST(ViewReports, AReleaseLetsGoOfEveryCell) {
     View().RefreshCandidates();
     Shield(3).m_bPressed = true;
     Shield(3).LayoutCandidates();
-    const CRect rcPressed = Shield(3).m_rcCand[1];
+    // Candidate 2 is possible in (0, 3).
+    const CRect rcPressed = Shield(3).m_rcCand[2];
+    ASSERT_FALSE(rcPressed.IsEmpty());
     Shield(5).m_bPressed = true;
     View().OnCellPress(CellId(0, 5), true, false);
     EXPECT_TRUE(Shield(3).m_bPressed);
@@ -242,7 +244,7 @@ TEST(ViewReports, AReleaseLetsGoOfEveryCell) {
     View().OnCellPress(CellId(0, 5), false, false);
     EXPECT_FALSE(Shield(3).m_bPressed);
     EXPECT_FALSE(Shield(5).m_bPressed);
-    EXPECT_EQ(rcPressed.Offset(-1, -1), Shield(3).m_rcCand[1]);
+    EXPECT_EQ(rcPressed.Offset(-1, -1), Shield(3).m_rcCand[2]);
 }
 
 // "Remove...": the cell becomes a given holding its solution digit, the game is modified, and
