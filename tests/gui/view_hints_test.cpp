@@ -84,7 +84,20 @@ TEST(ViewHints, ALoadedGameShowsItsOwnFiguresAndFlags) {
         Shield(nCell).m_bPressed = true;
     }
     StartAutoFill();
+    // The pointer was on a palette digit and on a cell of the old game.
+    View().m_bRedLines = true;
+    View().OnMouseMove(View().PaletteRect(5).left + 5, View().PaletteRect(5).top + 5);
+    ASSERT_EQ(5, View().m_nHighlightDigit);
+    View().OnCellMouseMove(CellId(0, 0));
+    ASSERT_TRUE(Shield(1).m_bHighlight);
     ASSERT_NE(nullptr, App().GetDocManager()->CreateDocument(strPath, wxDOC_SILENT));
+    // The old game's hover is gone with it.
+    EXPECT_EQ(0, View().m_nHighlightDigit);
+    EXPECT_EQ(-1, View().m_nHoverRow);
+    EXPECT_EQ(CRect{}, View().m_rcRowBand);
+    EXPECT_FALSE(Shield(1).m_bHighlight);
+    EXPECT_EQ(0, Shield(1).m_nHover);
+    View().m_bRedLines = false;
 
     const CBoard& board = Doc().m_board;
     for (int nCell = 0; nCell < 81; ++nCell) {
