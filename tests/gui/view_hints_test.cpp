@@ -50,8 +50,12 @@ TEST(ViewHints, EraseAllClearsEveryWindowAndPutsItBack) {
     ASSERT_EQ(4, Shield(EMPTY_CELL).m_nDigit);
     ASSERT_FALSE(Shield(0).GetRect().Intersects(View().GetCanvas()->GetClientRect()));
     StartAutoFill();
+    // A fly-away in progress ("Remove...").
+    Shield(EMPTY_CELL + 1).FlyTo(600, 700, 2000);
+    ASSERT_TRUE(Shield(EMPTY_CELL + 1).IsFlying());
 
     SendCommand(ID_EDIT_ERASE_ALL);
+    EXPECT_FALSE(Shield(EMPTY_CELL + 1).IsFlying());
     for (int nCell = 0; nCell < 81; ++nCell) {
         EXPECT_EQ(0, Shield(nCell).m_nDigit) << nCell;
         EXPECT_EQ(0, Shield(nCell).m_nColor) << nCell;
@@ -297,8 +301,15 @@ TEST(ViewReports, RemoveAnsweredNoChangesNothingButTheSelection) {
     FreshBoard();
     OpenPuzzle(g_szPuzzle);
     Shield(3).m_bPressed = true;
+    g_bShowCandidates = true;
+    View().RefreshCandidates();
+    Shield(EMPTY_CELL).LayoutCandidates();
+    const CRect rcCandidate = Shield(EMPTY_CELL).m_rcCand[4];
+    ASSERT_FALSE(rcCandidate.IsEmpty());
     Boxes().answers.push_back(platform::IDNO);
     View().OnCellRemove(EMPTY_ID);
+    // Pressed for the question and released after it, with no pressed offset left.
+    EXPECT_EQ(rcCandidate, Shield(EMPTY_CELL).m_rcCand[4]);
     EXPECT_EQ(1u, Boxes().shown.size());
     EXPECT_FALSE(Doc().m_board.m_abGiven[EMPTY_CELL]);
     EXPECT_FALSE(Doc().IsModified());
