@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "cells/shield_fonts.h"
 #include "cells/shield_globals.h"
 #include "cells/shield_owner.h"
 #include "cells/wnd_shield.h"
@@ -28,7 +29,8 @@ public:
 
 // A fixed position of a game in progress: 30 figures, the other cells showing candidates (some
 // switched off), a few colour marks, one hovered digit.
-const char* const BOARD = "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+const char* const BOARD =
+    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
 
 CQuietOwner g_owner;
 wxFrame* g_pFrame = nullptr;
@@ -93,6 +95,16 @@ void BM_PaintBoard(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaintBoard)->Unit(benchmark::kMillisecond);
+
+// The same board with every digit going through the text renderer, for comparison.
+void BM_PaintBoardTextRenderer(benchmark::State& state) {
+    CandidateFont().UseGlyphs(false);
+    DigitFont().UseGlyphs(false);
+    BM_PaintBoard(state);
+    CandidateFont().UseGlyphs(true);
+    DigitFont().UseGlyphs(true);
+}
+BENCHMARK(BM_PaintBoardTextRenderer)->Unit(benchmark::kMillisecond);
 
 class CBenchApp : public wxApp {
 public:

@@ -2,20 +2,20 @@
 // kept with the (height, width) pair it was made for and made again only when a cell asks for
 // another pair, which in practice happens only when the view changes the cell size.
 //
-// The design asks for a character height and an average character width. Pango takes only a
+// Each font is asked for a character height and an average character width. Pango takes only a
 // height, so a font is sized until its line height is the asked height, and its digits are
 // stretched horizontally while drawing until one digit is the asked width: a figure then fills
 // its digit rectangle.
 #pragma once
 
-#include <map>
-#include <string>
-#include <vector>
-
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/dc.h>
 #include <wx/font.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 #include "cells/rect.h"
 
@@ -38,6 +38,8 @@ public:
     int LineHeight() const { return m_nLineHeight; }
     // Frees the font at program end (wx must still be running).
     void Release();
+    // Off: every digit goes through the text renderer (what the kept glyphs are compared with).
+    void UseGlyphs(bool bUse) { m_bUseGlyphs = bUse; }
 
 private:
     // One digit in one colour, drawn once with the stretch and kept: drawing text through pango
@@ -60,6 +62,7 @@ private:
     int m_nLineHeight = 0;
     int m_anDigitWidth[10] = {};  // unstretched advance of "0".."9"
     int m_nCreations = 0;
+    bool m_bUseGlyphs = true;
     mutable std::map<uint32_t, CGlyph> m_glyphs;  // by digit and colour
 };
 
