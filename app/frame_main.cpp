@@ -132,6 +132,7 @@ void CFrameMain::OnClose(wxCloseEvent& event) {
     // A creation run still uses the document: it is asked to stop, and the window closes as
     // soon as the run has returned (a pass later).
     if (m_pManager->IsBusy()) {
+        m_bWasBusy = true;
         TheApp().CloseAfterRun();
         if (event.CanVeto()) event.Veto();
         return;
@@ -141,6 +142,15 @@ void CFrameMain::OnClose(wxCloseEvent& event) {
 
 void CFrameMain::OnIdle(wxIdleEvent& event) {
     UpdateIndicators(ReadLockKeys());
+    // A flight of the cell windows holds back what a creation run holds back (a close); once
+    // the board is free again it goes ahead. After a creation run, which lets it go itself,
+    // this finds nothing left to do.
+    if (m_pManager->IsBusy()) {
+        m_bWasBusy = true;
+    } else if (m_bWasBusy) {
+        m_bWasBusy = false;
+        TheApp().OnRunEnded();
+    }
     event.Skip();
 }
 

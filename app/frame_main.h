@@ -47,6 +47,7 @@ private:
     CDocManagerSuDoKu* m_pManager;
     CLockKeys m_lockKeys;
     bool m_bIndicatorsShown = false;
+    bool m_bWasBusy = false;  // a long run or a flight held something back
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -9,6 +9,7 @@
 #include "app/app_sudoku.h"
 #include "app/command_ids.h"
 #include "app/command_table.h"
+#include "app/dlg_new_game.h"
 #include "app/doc_manager.h"
 #include "app/frame_main.h"
 #include "app/single_instance.h"
@@ -78,10 +79,30 @@ public:
     int nProgress = 0;
 };
 
-// File New with a created puzzle; fnDuringRun runs inside the creation run's first pump.
+// Runs a function once, inside the creation run, at its first progress report. (The first pump
+// after the dialog belongs to the cells' fly-in, before the run starts.)
+class CFirstProgress : public IDocObserver {
+public:
+    explicit CFirstProgress(std::function<void()> fnRun) : m_fnRun(std::move(fnRun)) {
+        Doc().AddObserver(this);
+    }
+    ~CFirstProgress() override { Doc().RemoveObserver(this); }
+    void OnDocumentUpdate(int nHint) override {
+        if (nHint != HINT_PROGRESS || !m_fnRun) return;
+        auto fnRun = std::move(m_fnRun);
+        m_fnRun = nullptr;
+        fnRun();
+    }
+
+private:
+    std::function<void()> m_fnRun;
+};
+
+// File New with a created puzzle; fnDuringRun runs inside the creation run.
 void CreatePuzzle(std::function<void()> fnDuringRun) {
-    Dialogs().Expect("New Game", [fnDuringRun](wxDialog&) {
-        App().CallAfter(fnDuringRun);
+    CFirstProgress observer(std::move(fnDuringRun));
+    Dialogs().Expect("New Game", [](wxDialog& dialog) {
+        ClickRadio(dialog, IDC_NEW_CREATE);
         return wxID_OK;
     });
     SendCommand(wxID_NEW);
