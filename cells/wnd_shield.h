@@ -1,17 +1,18 @@
 // The cell window: one per square of the board, a child of the board's canvas. It paints the
 // cell's figure or its pencil candidates, a colour mark and a raised or pressed tile, and turns
-// clicks, drags, hovering and its own context menu into reports to its owner.
-//
-// DRAFT INTERFACE agreed between the cell-window and board-view work: the public names below
-// are what the view uses; the implementation may add to them but not rename them.
+// clicks, drags, hovering and its own context menu into reports to its owner (the board view,
+// reached through the CShieldOwner given to Create, not through the parent window).
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/window.h>
 
 #include "cells/rect.h"
+#include "cells/shield_menu.h"
 
 class CShieldOwner;
 
@@ -37,6 +38,7 @@ public:
 
     // Runs InitShield; Create makes the window.
     CWndShield();
+    ~CWndShield() override;
     bool Create(wxWindow* pParent, CShieldOwner* pOwner, int nID, const wxRect& rect);
 
     void InitShield();
@@ -45,16 +47,51 @@ public:
     void LayoutCandidates();
     void GetDigitRect(CRect& rc) const;
     // Slides the window to (x, y) of the parent's client area in nMilliseconds, one step
-    // every 50 ms.
+    // every 50 ms (at least one step).
     void FlyTo(int x, int y, int nMilliseconds);
     // Ends a fly-away where the window is.
     void StopFlying();
     bool IsFlying() const;
+    // One tick of the fly-away: what the 50 ms timer runs.
+    void FlyStep();
 
     // Paints the cell into any device context of the window's size (tests render to bitmaps).
     void Paint(wxDC& dc);
 
+    // The context menu for a right click at a client point, as data and as a wx menu. Building
+    // it remembers the candidate it was built for, which "enable" and "disable" act on.
+    CCellMenuState ContextMenuState(const wxPoint& ptClient) const;
+    std::unique_ptr<wxMenu> BuildContextMenu(const wxPoint& ptClient);
+    // Carries out one command of the range 32800..32899 (by its resource number).
+    void OnCellMenu(int nCommand);
+
+    CShieldOwner* Owner() const { return m_pOwner; }
+
     // The cell windows never take the keyboard focus: typed characters stay with the view.
     bool AcceptsFocus() const override { return false; }
     bool AcceptsFocusFromKeyboard() const override { return false; }
+
+private:
+    void DrawRaised(wxDC& dc, int nWidth, int nHeight);
+    void DrawCandidates(wxDC& dc, int nWidth);
+    void DrawCandidate(wxDC& dc, int d);
+
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnLButtonDown(wxMouseEvent& event);
+    void OnLButtonUp(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnMenuCommand(wxCommandEvent& event);
+    void OnTimer(wxTimerEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+
+    // While a button is held X sends every move and the release to the window that got the
+    // press; passes such an event on to the window under the pointer. True when passed on.
+    bool ForwardGrabbedEvent(wxMouseEvent& event);
+    void TakeCapture();
+
+    CShieldOwner* m_pOwner = nullptr;
+    wxTimer m_timerFly;
+    int m_nMenuCandidate = 0;  // the candidate the last context menu was built for
 };

@@ -1,7 +1,5 @@
 // A one-line link: a plain prefix, the link text in blue and a plain suffix; a click on the link
 // text opens the address with the user's browser.
-//
-// DRAFT INTERFACE (see wnd_shield.h).
 #pragma once
 
 #include <wx/cursor.h>
@@ -21,11 +19,25 @@ public:
 
     CWndWeblink();
     bool Create(wxWindow* pParent, int nID, const wxRect& rect);
+    // Stores the four texts; repaints nothing (the owner sets them before showing the control).
     void SetLink(const wxString& strPrefix, const wxString& strLink, const wxString& strSuffix,
                  const wxString& strURL);
     // Paints into any device context (tests render to bitmaps); also sets m_rcLink.
     void Paint(wxDC& dc);
 
+    // A press at a client point: opens the address when the point is on the link text, and
+    // says so when that fails.
+    void OnLButtonDown(const wxPoint& pt);
+    // The pointer at a client point: the hand over the link text; elsewhere the pointer keeps
+    // the shape it has until it leaves the control.
+    void OnSetCursor(const wxPoint& pt);
+
     bool AcceptsFocus() const override { return false; }
     bool AcceptsFocusFromKeyboard() const override { return false; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnMouseDown(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnMouseLeave(wxMouseEvent& event);
 };

@@ -1,0 +1,55 @@
+// The two fonts that all cell windows share: the candidate font and the digit font. Each is
+// kept with the (height, width) pair it was made for and made again only when a cell asks for
+// another pair, which in practice happens only when the view changes the cell size.
+//
+// The design asks for a character height and an average character width. Pango takes only a
+// height, so a font is sized until its line height is the asked height, and its digits are
+// stretched horizontally while drawing until one digit is the asked width: a figure then fills
+// its digit rectangle.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <wx/colour.h>
+#include <wx/dc.h>
+#include <wx/font.h>
+
+#include "cells/rect.h"
+
+class CShieldFont {
+public:
+    explicit CShieldFont(std::vector<std::string> astrFaces);
+
+    // Makes the font for the pair if it was made for another one, and selects it into dc
+    // (measuring with dc when it is new).
+    void Select(wxDC& dc, int nHeight, int nWidth);
+    // Draws digit d centred on one line in rc, clipped to rc, in the dc's text colour; with
+    // pBack, on an opaque background of that colour behind the text's own box.
+    void DrawDigit(wxDC& dc, int d, const CRect& rc, const wxColour* pBack) const;
+
+    // How often the font was made, for tests; the face chosen and the font itself.
+    int Creations() const { return m_nCreations; }
+    const std::string& FaceName();
+    const wxFont& Font() const { return m_font; }
+    double StretchX() const { return m_fStretchX; }
+    int LineHeight() const { return m_nLineHeight; }
+    // Frees the font at program end (wx must still be running).
+    void Release();
+
+private:
+    std::vector<std::string> m_astrFaces;
+    std::string m_strFace;
+    int m_nHeight = -1;
+    int m_nWidth = -1;
+    wxFont m_font;
+    double m_fStretchX = 1.0;
+    int m_nLineHeight = 0;
+    int m_anDigitWidth[10] = {};  // unstretched advance of "0".."9"
+    int m_nCreations = 0;
+};
+
+// Face "OCR A Extended" or its stand-in; height W / 4, width W / 5.
+CShieldFont& CandidateFont();
+// Face "Comic Sans MS" or its stand-in; the digit rectangle's height and width.
+CShieldFont& DigitFont();
