@@ -35,6 +35,22 @@ enum : int {
     ID_VIEW_STATUS_BAR = 59393 - RESOURCE_OFFSET,
 };
 
+// The view's context-menu commands 35055..35065. Less RESOURCE_OFFSET they would fall into wx's
+// own block 4999..5999 (5055..5059 are the recent files), so they have an offset of their own.
+constexpr int DEVELOPER_RESOURCE_FIRST = 35055;
+constexpr int DEVELOPER_RESOURCE_LAST = 35065;
+constexpr int DEVELOPER_ID_OFFSET = 29000;
+enum : int {
+    ID_DEV_SHOW_SOLUTION = 35055 - DEVELOPER_ID_OFFSET,
+    ID_DEV_YEAR_FILE = 35056 - DEVELOPER_ID_OFFSET,
+    ID_DEV_HINT = 35057 - DEVELOPER_ID_OFFSET,
+    ID_DEV_AUTOHINT = 35058 - DEVELOPER_ID_OFFSET,
+    ID_VIEW_HIDE = 35060 - DEVELOPER_ID_OFFSET,
+    ID_DEV_FIRST = DEVELOPER_RESOURCE_FIRST - DEVELOPER_ID_OFFSET,
+    ID_DEV_LAST = DEVELOPER_RESOURCE_LAST - DEVELOPER_ID_OFFSET,
+};
+static_assert(static_cast<int>(ID_DEV_FIRST) > static_cast<int>(wxID_HIGHEST), "the developer commands must stay out of wx's ids");
+
 // The framework commands under the numbers the resources gave them, and their wx ids.
 struct CFrameworkId {
     int nResource;
@@ -51,11 +67,14 @@ inline constexpr CFrameworkId g_aFrameworkIds[] = {
 constexpr int WxIdOf(int nResource) {
     for (const CFrameworkId& id : g_aFrameworkIds)
         if (id.nResource == nResource) return id.nWxId;
+    if (nResource >= DEVELOPER_RESOURCE_FIRST && nResource <= DEVELOPER_RESOURCE_LAST)
+        return nResource - DEVELOPER_ID_OFFSET;
     return nResource - RESOURCE_OFFSET;
 }
 constexpr int ResourceOf(int nWxId) {
     for (const CFrameworkId& id : g_aFrameworkIds)
         if (id.nWxId == nWxId) return id.nResource;
+    if (nWxId >= ID_DEV_FIRST && nWxId <= ID_DEV_LAST) return nWxId + DEVELOPER_ID_OFFSET;
     return nWxId + RESOURCE_OFFSET;
 }
 

@@ -3,8 +3,6 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
-#include <memory>
-
 #include <wx/defs.h>
 // wx/defs.h first: dcgraph.h tests a setting it does not include itself.
 #include <wx/dcgraph.h>
@@ -14,9 +12,10 @@
 
 bool WritePrintedPagePdf(const CDocSuDoKu& game, const std::string& strPath,
                          std::string& strError) {
-    // A4 in points; the page is drawn on the same 1000 x 1414 logical page as on a printer.
+    // A4 in points, drawn as a 600 dpi printer's page of 4961 x 7016 pixels: the page the print
+    // dialog and the preview show.
     const double dWidth = 595.28, dHeight = 841.89;
-    const wxSize sizePage(1000, 1414);
+    const int nPixelsWide = 4961, nPixelsHigh = 7016;
 
     cairo_surface_t* pSurface = cairo_pdf_surface_create(strPath.c_str(), dWidth, dHeight);
     if (cairo_surface_status(pSurface) != CAIRO_STATUS_SUCCESS) {
@@ -26,13 +25,13 @@ bool WritePrintedPagePdf(const CDocSuDoKu& game, const std::string& strPath,
         return false;
     }
     cairo_t* pCairo = cairo_create(pSurface);
-    cairo_scale(pCairo, dWidth / sizePage.x, dHeight / sizePage.y);
+    cairo_scale(pCairo, dWidth / nPixelsWide, dHeight / nPixelsHigh);
     {
         // The DC reports a size of 0 x 0 on a PDF surface, so the page size is passed along.
         wxGraphicsContext* pContext =
             wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(pCairo);
         wxGCDC dc(pContext);
-        DrawPrintedPage(dc, game, wxRect(wxPoint(0, 0), sizePage));
+        DrawPrintedPage(dc, game, nPixelsWide, nPixelsHigh);
     }
     cairo_show_page(pCairo);
     cairo_destroy(pCairo);

@@ -1,48 +1,74 @@
 #include "view/printout_sudoku.h"
 
-#include <algorithm>
+#include <cstdio>
 
+#include "cells/shield_globals.h"
 #include "document/doc_sudoku.h"
-#include "platform/wx/fonts.h"
+#include "view/view_colors.h"
+#include "view/view_fonts.h"
 
-void DrawPrintedPage(wxDC& dc, const CDocSuDoKu& game, const wxRect& rcPage) {
-    // A square board in the upper part of the page, the property lines below it.
-    const int nMargin = rcPage.width / 10;
-    const int nBoard = std::min(rcPage.width - 2 * nMargin, rcPage.height * 3 / 5) / 9 * 9;
-    const int nCell = nBoard / 9;
-    const int nLeft = rcPage.x + (rcPage.width - nBoard) / 2;
-    const int nTop = rcPage.y + nMargin;
+using namespace view_colors;
 
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    for (int i = 0; i <= 9; ++i) {
-        dc.SetPen(wxPen(*wxBLACK, i % 3 == 0 ? std::max(2, nCell / 12) : 1));
-        dc.DrawLine(nLeft + i * nCell, nTop, nLeft + i * nCell, nTop + nBoard);
-        dc.DrawLine(nLeft, nTop + i * nCell, nLeft + nBoard, nTop + i * nCell);
+namespace {
+
+// Square (row, col) of the page for a square edge s and gap c: no + 1 on the gap, as on screen,
+// and the board starts 4c from the corner.
+wxRect PageSquare(int s, int c, int nRow, int nCol) {
+    const int nLeft = nCol * (s + c) + (nCol / 3) * 3 * c + 4 * c;
+    const int nTop = nRow * (s + c) + (nRow / 3) * 3 * c + 4 * c;
+    return wxRect(nLeft, nTop, s, s);
+}
+
+}  // namespace
+
+void DrawPrintedPage(wxDC& dc, const CDocSuDoKu& game, int nWidth, int nHeight) {
+    const int nScheme = Scheme(g_nColorScheme);
+    const int s = static_cast<int>(0.7 * nWidth) / 9;
+    const int c = s / 10;
+
+    wxFont previousFont = SelectBoardFont(dc, s);
+    wxBrush previousBrush = dc.GetBrush();
+    wxPen previousPen = dc.GetPen();
+    dc.SetBrush(wxBrush(ToColour(MARKED_BACK)));
+    dc.SetPen(wxPen(ToColour(SEPARATOR[nScheme]), 1));
+
+    // Only the puzzle: the givens, and an empty square for every other cell.
+    for (int nCell = 0; nCell < 81; ++nCell) {
+        const wxRect rc = PageSquare(s, c, nCell / 9, nCell % 9);
+        if (game.m_board.m_abGiven[nCell]) {
+            char szText[16];
+            const int nDigit = game.m_board.m_aCells[nCell];
+            if (nDigit == 0)
+                std::snprintf(szText, sizeof szText, "?");
+            else
+                std::snprintf(szText, sizeof szText, "%d", nDigit);
+            dc.SetTextForeground(ToColour(FIGURE[nScheme]));
+            dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+            dc.DrawLabel(szText, rc, wxALIGN_CENTER);
+        } else {
+            dc.DrawRectangle(rc);
+        }
     }
 
-    dc.SetTextForeground(*wxBLACK);
-    const wxString strFace = wxString::FromUTF8(platform::DigitFaceName());
-    auto fnFont = [&](int nHeight) {
-        return wxFont(wxFontInfo(wxSize(0, nHeight)).Family(wxFONTFAMILY_SWISS).FaceName(strFace));
-    };
-    dc.SetFont(fnFont(nCell * 3 / 5));
-    for (int nCellIndex = 0; nCellIndex < 81; ++nCellIndex) {
-        if (!game.m_board.m_abGiven[nCellIndex]) continue;
-        int nDigit = game.m_board.m_aCells[nCellIndex];
-        if (nDigit < 1 || nDigit > 9) continue;
-        wxString strDigit = wxString::Format("%d", nDigit);
-        wxSize sizeText = dc.GetTextExtent(strDigit);
-        int nX = nLeft + (nCellIndex % 9) * nCell + (nCell - sizeText.x) / 2;
-        int nY = nTop + (nCellIndex / 9) * nCell + (nCell - sizeText.y) / 2;
-        dc.DrawText(strDigit, nX, nY);
+    // The four separators, no outer frame.
+    dc.SetBrush(previousBrush);
+    dc.SetPen(*wxBLACK_PEN);
+    const int nRight = PageSquare(s, c, 0, 8).GetRight() + 1;
+    const int nBottom = PageSquare(s, c, 8, 0).GetBottom() + 1;
+    for (int nRow : {3, 6}) {
+        const int y = PageSquare(s, c, nRow, 0).GetTop() - 2 * c;
+        dc.DrawLine(4 * c, y, nRight, y);
     }
+    for (int nCol : {3, 6}) {
+        const int x = PageSquare(s, c, 0, nCol).GetLeft() - 2 * c;
+        dc.DrawLine(x, 4 * c, x, nBottom);
+    }
+    dc.SetPen(previousPen);
 
-    dc.SetFont(fnFont(std::max(8, nCell / 4)));
-    int nY = nTop + nBoard + nCell / 2;
-    for (int i = 0; i < game.GetPropertyCount(); ++i) {
-        dc.DrawText(wxString::FromUTF8(game.GetProperty(i)), nLeft, nY);
-        nY += dc.GetCharHeight() * 5 / 4;
-    }
+    SelectBoardFont(dc, s / 4);
+    dc.DrawText(wxString::FromUTF8(game.Settings().HostName()), 4 * c, nBottom);
+    dc.DrawText("the sudoku numora", 4 * c, nHeight - s);
+    dc.SetFont(previousFont);
 }
 
 CPrintoutSuDoKu::CPrintoutSuDoKu(const CDocSuDoKu& game)
@@ -51,10 +77,12 @@ CPrintoutSuDoKu::CPrintoutSuDoKu(const CDocSuDoKu& game)
 bool CPrintoutSuDoKu::OnPrintPage(int) {
     wxDC* pDC = GetDC();
     if (!pDC) return false;
-    // A logical page of A4 proportions, scaled to whatever the printer or preview offers.
-    const wxSize sizePage(1000, 1414);
-    FitThisSizeToPage(sizePage);
-    DrawPrintedPage(*pDC, m_game, wxRect(wxPoint(0, 0), sizePage));
+    // Drawn in the printer's pixels; the preview scales the same page down to its window.
+    int nWidth = 0, nHeight = 0;
+    GetPageSizePixels(&nWidth, &nHeight);
+    if (nWidth <= 0 || nHeight <= 0) return false;
+    FitThisSizeToPage(wxSize(nWidth, nHeight));
+    DrawPrintedPage(*pDC, m_game, nWidth, nHeight);
     return true;
 }
 

@@ -1,4 +1,5 @@
-// The printed page of a game: the puzzle grid with its givens and the property lines. The same
+// The printed page of a game: the givens in a board of light-yellow empty squares, the four box
+// separators, the site's host name under the board and "the sudoku numora" at the foot. The same
 // drawing serves the printer, the preview and the PDF file.
 #pragma once
 
@@ -7,8 +8,8 @@
 
 class CDocSuDoKu;
 
-// Draws the page into rcPage (in the DC's units), whatever size the DC claims to have.
-void DrawPrintedPage(wxDC& dc, const CDocSuDoKu& game, const wxRect& rcPage);
+// Draws the page for a device of nWidth x nHeight pixels, in the DC's logical units.
+void DrawPrintedPage(wxDC& dc, const CDocSuDoKu& game, int nWidth, int nHeight);
 
 class CPrintoutSuDoKu : public wxPrintout {
 public:

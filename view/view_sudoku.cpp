@@ -1,52 +1,53 @@
 #include "view/view_sudoku.h"
 
-#include <time.h>
-
-#include <cstdio>
-#include <cstdlib>
-
 #include <wx/app.h>
-#include <wx/dcbuffer.h>
 #include <wx/frame.h>
 
+#include "cells/shield_globals.h"
+#include "cells/wnd_shield.h"
+#include "cells/wnd_weblink.h"
 #include "document/doc_sudoku.h"
-#include "platform/wx/fonts.h"
 #include "view/printout_sudoku.h"
 
 const char* const g_szWindowTitle = "The Sudoku Numora IIIc";
 
-CWndViewCanvas::CWndViewCanvas(wxWindow* pParent, CViewSuDoKu* pView)
-    : wxWindow(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE),
-      m_pView(pView) {
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Bind(wxEVT_PAINT, &CWndViewCanvas::OnPaint, this);
-}
+namespace {
 
-void CWndViewCanvas::OnPaint(wxPaintEvent&) {
-    wxAutoBufferedPaintDC dc(this);
-    ReportFirstPaint();
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    if (m_pView) m_pView->OnDraw(&dc);
-}
+wxRect ToWx(const CRect& rc) { return wxRect(rc.left, rc.top, rc.Width(), rc.Height()); }
 
-// scripts/measure-startup.sh times the start-up to this moment.
-void CWndViewCanvas::ReportFirstPaint() {
-    static bool s_bReported = false;
-    if (s_bReported || !std::getenv("NUMORA_TRACE_STARTUP")) return;
-    s_bReported = true;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    std::fprintf(stderr, "numora: first paint at %lld\n",
-                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+}  // namespace
+
+CViewSuDoKu::CViewSuDoKu()
+    : m_bEyeCatcher(true),
+      m_nHighlightDigit(0),
+      m_nHoverRow(-1),
+      m_nHoverCol(-1),
+      m_nHideRow(-1),
+      m_nHideCol(-1),
+      m_bRedLines(false),
+      m_wndLink(nullptr),
+      m_nCellSize(50),
+      m_bAutoFill(false),
+      m_bDeveloperMenu(false),
+      m_bShowSolution(false),
+      m_aShield{},
+      m_timerAutoFill(this, AUTO_FILL_TIMER) {
+    g_bShowCandidates = false;
+    g_nColorScheme = 2;
 }
 
 CViewSuDoKu::~CViewSuDoKu() {
+    m_timerAutoFill.Stop();
     if (m_pObserved) m_pObserved->RemoveObserver(this);
     if (m_pCanvas) m_pCanvas->DetachView();
 }
 
 CDocSuDoKu* CViewSuDoKu::GetGame() const { return dynamic_cast<CDocSuDoKu*>(GetDocument()); }
+
+bool CViewSuDoKu::IsConfigure() const {
+    CDocSuDoKu* pGame = GetGame();
+    return pGame && pGame->m_bConfigure;
+}
 
 bool CViewSuDoKu::OnCreate(wxDocument* pDoc, long nFlags) {
     if (!wxView::OnCreate(pDoc, nFlags)) return false;
@@ -55,35 +56,107 @@ bool CViewSuDoKu::OnCreate(wxDocument* pDoc, long nFlags) {
     if (!pFrame) return false;
     SetFrame(pFrame);
     m_pCanvas = new CWndViewCanvas(pFrame, this);
-    pFrame->SendSizeEvent();
+
+    m_nCellSize = 50;
+    // Out of sight until the first size change places them.
+    for (int nRow = 0; nRow < 9; ++nRow) {
+        for (int nCol = 0; nCol < 9; ++nCol) {
+            auto* pShield = new CWndShield;
+            wxRect rc = ToWx(CellRect(nRow, nCol).Offset(0, 1000));
+            pShield->Create(m_pCanvas, this, CellId(nRow, nCol), rc);
+            m_aShield[9 * nRow + nCol] = pShield;
+        }
+    }
+
     m_pObserved = GetGame();
     if (m_pObserved) m_pObserved->AddObserver(this);
+    const CDocSettings settings = m_pObserved ? m_pObserved->Settings() : CDocSettings();
+    m_wndLink = new CWndWeblink;
+    m_wndLink->SetLink("visit ", wxString::FromUTF8(settings.HostName()), " for updates!",
+                       wxString::FromUTF8(settings.strSite + "/en/updates/index.php?version=" +
+                                          g_szWebVersion));
+    m_wndLink->Create(m_pCanvas, 1, wxRect(0, 0, 16, 300));
+
+    pFrame->SendSizeEvent();
+    OnSize(ClientHeight());
     Activate(true);
+    m_pCanvas->SetFocus();
     return true;
 }
 
 bool CViewSuDoKu::OnClose(bool bDeleteWindow) {
     if (!wxView::OnClose(bDeleteWindow)) return false;
+    StopAutoFill();
     Activate(false);
     return true;
 }
 
-void CViewSuDoKu::OnDraw(wxDC* pDC) {
-    CDocSuDoKu* pGame = GetGame();
-    if (!pGame) return;
-    pDC->SetTextForeground(*wxBLACK);
-    // The board's own face at the label size, 8 x 16 pixels.
-    pDC->SetFont(wxFont(wxFontInfo(wxSize(8, 16))
-                            .Family(wxFONTFAMILY_SWISS)
-                            .FaceName(wxString::FromUTF8(platform::DigitFaceName()))));
-    int nLineHeight = pDC->GetCharHeight() + 2;
-    for (int i = 0; i < pGame->GetPropertyCount(); ++i)
-        pDC->DrawText(wxString::FromUTF8(pGame->GetProperty(i)), 20, 20 + i * nLineHeight);
+int CViewSuDoKu::ClientHeight() const { return m_pCanvas ? m_pCanvas->GetClientSize().y : 0; }
+
+void CViewSuDoKu::OnSize(int nClientHeight) {
+    if (!m_pCanvas || !m_aShield[0]) return;
+    m_nCellSize = geometry::CellSizeForHeight(nClientHeight);
+    PlaceCells();
+    if (m_wndLink) {
+        CRect rc = geometry::LinkRect(m_nCellSize, nClientHeight);
+        m_wndLink->SetSize(ToWx(rc), wxSIZE_ALLOW_MINUS_ONE);
+        m_wndLink->Show();
+    }
+    // Geometry depends on the size: the whole board is drawn again.
+    InvalidateView();
 }
 
-void CViewSuDoKu::OnUpdate(wxView*, wxObject*) {
-    if (m_pCanvas) m_pCanvas->Refresh(false);
+void CViewSuDoKu::PlaceCells() {
+    CDocSuDoKu* pGame = GetGame();
+    for (int nCell = 0; nCell < 81; ++nCell) {
+        CWndShield* pShield = m_aShield[nCell];
+        if (!pShield) continue;
+        // A size change ends a fly-away: the window goes straight to its place.
+        pShield->StopFlying();
+        if (pGame && pGame->m_board.m_abGiven[nCell])
+            MoveCell(nCell, PARK_X, PARK_Y, true);
+        else {
+            CRect rc = CellRect(nCell / 9, nCell % 9);
+            MoveCell(nCell, rc.left, rc.top, true);
+        }
+    }
 }
+
+void CViewSuDoKu::MoveCell(int nCell, int x, int y, bool bRaise) {
+    CWndShield* pShield = m_aShield[nCell];
+    pShield->SetSize(x, y, m_nCellSize, m_nCellSize, wxSIZE_ALLOW_MINUS_ONE);
+    if (!pShield->IsShown()) pShield->Show();
+    if (bRaise) pShield->Raise();
+}
+
+bool CViewSuDoKu::IsOnClient(int nCell) const {
+    wxRect rc = m_aShield[nCell]->GetRect();
+    wxPoint ptCentre((rc.GetLeft() + rc.GetLeft() + rc.width) / 2,
+                     (rc.GetTop() + rc.GetTop() + rc.height) / 2);
+    return wxRect(m_pCanvas->GetClientSize()).Contains(ptCentre);
+}
+
+void CViewSuDoKu::InvalidateView(bool bErase) {
+    if (m_pCanvas) m_pCanvas->Refresh(bErase);
+}
+
+void CViewSuDoKu::InvalidateRect(const CRect& rc) {
+    if (m_pCanvas && !rc.IsEmpty()) m_pCanvas->RefreshRect(ToWx(rc), false);
+}
+
+void CViewSuDoKu::InvalidateCell(int nCell) {
+    if (m_aShield[nCell]) m_aShield[nCell]->Refresh(false);
+}
+
+void CViewSuDoKu::OnDraw(wxDC* pDC) {
+    if (!m_pCanvas) return;
+    wxSize size = m_pCanvas->GetClientSize();
+    DrawBoard(*pDC, CRect{0, 0, size.x, size.y});
+}
+
+// The framework's own update (hint 0 at creation) changes nothing: the game's hints come
+// through OnDocumentUpdate.
+void CViewSuDoKu::OnUpdate(wxView*, wxObject*) {}
 
 void CViewSuDoKu::OnChangeFilename() {
     wxDocument* pDoc = GetDocument();
@@ -95,9 +168,4 @@ void CViewSuDoKu::OnChangeFilename() {
 wxPrintout* CViewSuDoKu::OnCreatePrintout() {
     CDocSuDoKu* pGame = GetGame();
     return pGame ? new CPrintoutSuDoKu(*pGame) : nullptr;
-}
-
-void CViewSuDoKu::OnDocumentUpdate(int nHint) {
-    if (nHint > 0 && nHint < 8) ++m_anHints[nHint];
-    if (m_pCanvas) m_pCanvas->Refresh(false);
 }

@@ -1,33 +1,80 @@
-// The board view. For now it shows the game's property lines; it listens to the document's update
-// hints and prints the game's page.
+// The board view: the 9 x 9 board with its 81 cell windows, the palette, the property lines and
+// the link, kept in step with the game document; its commands, hover highlighting, auto fill and
+// the cell flights.
 #pragma once
 
+#include <string>
+
 #include <wx/docview.h>
+#include <wx/timer.h>
 #include <wx/window.h>
 
+#include "cells/rect.h"
+#include "cells/shield_owner.h"
 #include "document/doc_observer.h"
+#include "view/view_geometry.h"
 
 class CDocSuDoKu;
 class CViewSuDoKu;
+class CWndShield;
+class CWndWeblink;
+class wxMenu;
 
-// The window the view paints in: the main frame's client area.
+// The window the view paints in, the main frame's client area. It parents the 81 cell windows
+// and the link, so wx destroys them with it.
 class CWndViewCanvas : public wxWindow {
 public:
     CWndViewCanvas(wxWindow* pParent, CViewSuDoKu* pView);
+    ~CWndViewCanvas() override;
     void DetachView() { m_pView = nullptr; }
 
 private:
     void OnPaint(wxPaintEvent&);
+    void OnSize(wxSizeEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnMenu(wxCommandEvent& event);
     // With NUMORA_TRACE_STARTUP set, the first paint writes its wall-clock time to stderr.
     static void ReportFirstPaint();
     CViewSuDoKu* m_pView;
 };
 
-class CViewSuDoKu : public wxView, public IDocObserver {
+// Ways a figure is drawn on the board and in the palette.
+enum : int { DIGIT_DIM = -1, DIGIT_NORMAL = 0, DIGIT_MATCH = 1, DIGIT_MARKED = 2 };
+
+// The view's timer: auto fill, one single every 200 ms.
+constexpr int AUTO_FILL_TIMER = 1;
+constexpr int AUTO_FILL_PERIOD = 200;
+// Where the windows of givens wait, out of sight, until they are needed again.
+constexpr int PARK_X = -500;
+constexpr int PARK_Y = -500;
+
+class CViewSuDoKu : public wxView, public CShieldOwner, public IDocObserver {
 public:
-    CViewSuDoKu() = default;
+    bool m_bEyeCatcher;
+    int m_nHighlightDigit;
+    int m_nHoverRow;
+    int m_nHoverCol;
+    int m_nHideRow;
+    int m_nHideCol;
+    bool m_bRedLines;
+    CRect m_rcRowBand;
+    CRect m_rcColBand;
+    CRect m_rcBoxBand;
+    CWndWeblink* m_wndLink;  // a wx child of the canvas
+    int m_nCellSize;
+    bool m_bAutoFill;
+    bool m_bDeveloperMenu;
+    bool m_bShowSolution;
+    // Row-major, cell = 9 * row + col; wx children of the canvas, destroyed with it.
+    CWndShield* m_aShield[81];
+
+    CViewSuDoKu();
     ~CViewSuDoKu() override;
 
+    // --- Framework entries ---
     bool OnCreate(wxDocument* pDoc, long nFlags) override;
     bool OnClose(bool bDeleteWindow) override;
     void OnDraw(wxDC* pDC) override;
@@ -35,17 +82,108 @@ public:
     // The frame's caption: the document's name, then the template's window title.
     void OnChangeFilename() override;
     wxPrintout* OnCreatePrintout() override;
-
     void OnDocumentUpdate(int nHint) override;
 
     CDocSuDoKu* GetGame() const;
     wxWindow* GetCanvas() const { return m_pCanvas; }
-    // How many update hints arrived, by number (index 0 unused).
-    int m_anHints[8] = {};
+    CWndShield* Shield(int nRow, int nCol) const { return m_aShield[9 * nRow + nCol]; }
+
+    // --- Layout and drawing ---
+    CRect CellRect(int nRow, int nCol) const { return geometry::CellRect(m_nCellSize, nRow, nCol); }
+    CRect PaletteRect(int nDigit) const { return geometry::PaletteRect(m_nCellSize, nDigit); }
+    int ClientHeight() const;
+    // A new client height: the cell size follows it and every window goes to its place.
+    void OnSize(int nClientHeight);
+    void DrawDigit(wxDC& dc, const CRect& rc, int nDigit, int nMode) const;
+    void DrawBoxLines(wxDC& dc) const;
+    void DrawBands(wxDC& dc) const;
+    void DrawBoard(wxDC& dc, const CRect& rcClient) const;
+
+    // --- Cell reports (slot order of CShieldOwner) ---
+    void OnCellHover(int nID, int nDigit) override;
+    void OnCellPress(int nID, bool bPressed, bool bShift) override;
+    void OnCellDigit(int nID, int nDigit) override;
+    void OnCellCandidate(int nID, int nDigit, bool bEnable) override;
+    void OnCellReserved(int nID, int nValue) override;
+    void OnCellRemove(int nID) override;
+    void OnCellMouseMove(int nID) override;
+
+    // --- Input ---
+    void RefreshCandidates();
+    void OnTimer(int nId);
+    void OnContextMenu(int nScreenX, int nScreenY);
+    // The menu the view shows at client point (x, y), or nullptr when it would be empty; sets the
+    // cell that "hide" acts on.
+    wxMenu* BuildContextMenu(int x, int y);
+    void OnDeveloperCommand(int nId);
+    void OnChar(char32_t ch);
+    // The characters typed into the board since the last reset, for the unlock code.
+    static const std::u32string& TypedText();
+
+    // --- Hover highlighting ---
+    void OnMouseMove(int x, int y);
+    void ComputeBands(int nRow, int nCol);
+    void UpdateBands(int nRow, int nCol);
+    void SetHighlightDigit(int nRow, int nCol, int nDigit);
+    void BroadcastHover(int nRow, int nCol, int nDigit);
+
+    // --- Flights ---
+    // Moves the 81 windows to their targets, a frame every nFrameMs, pumping messages meanwhile.
+    // The targets are worked out again every frame (see FlightTarget).
+    void FlyCells(int nFrameMs);
+    void FlyInCells();
+    void ArrangeCells();
+    bool IsFlying() const { return m_nFlightDepth > 0; }
+    // Where a cell's window belongs now: its square, or for a given the discard point (a window
+    // already parked stays parked).
+    CPointI FlightTarget(int nCell) const;
+
+    // The canvas is going: its children, the cell windows and the link, go with it.
+    void OnCanvasDestroyed();
+
+    // --- Commands ---
+    void OnPlay();
+    void OnCandidates();
+    void OnAuto();
+    void OnRedLines();
+    void OnScheme(int nScheme);
+    void OnEyeCatcher();
+    void OnWebPage(int nId);
+    void StopAutoFill();
 
 private:
+    void InvalidateView(bool bErase = false);
+    void InvalidateRect(const CRect& rc);
+    void InvalidateCell(int nCell);
+    // Every cell window at its place for the current size: givens parked, the others on their
+    // squares; running fly-aways end there.
+    void PlaceCells();
+    void MoveCell(int nCell, int x, int y, bool bRaise);
+    bool IsOnClient(int nCell) const;
+    // The window's figure and candidate flags from the board.
+    void PushCell(int nCell, bool bDigit);
+    void ReleaseCell(int nCell);
+    void StopFlights();
+    bool IsConfigure() const;
+
+    void OnHintEraseAll();
+    void OnHintNewGame();
+    void OnHintPuzzleLoaded();
+    void OnHintCellsChanged();
+    void OnHintCandidatesChanged();
+
+    // wx's side of the command table.
+    void OnCommand(wxCommandEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+    void OnTimerEvent(wxTimerEvent& event);
+
     CWndViewCanvas* m_pCanvas = nullptr;
     CDocSuDoKu* m_pObserved = nullptr;
+    wxTimer m_timerAutoFill;
+    int m_nFlightDepth = 0;
+
+    friend class CWndViewCanvas;
+    wxDECLARE_EVENT_TABLE();
 };
 
 // The window title of the document template, after the document's name in the frame's caption.
