@@ -75,8 +75,8 @@ TEST(EndToEnd, ColourSchemesWithEyeCatcher) {
         EXPECT_GE(image.CountNear(figure5, g_clrLightYellow, 4), 20);
         EXPECT_GE(image.CountNear(figure4, colours.cellFigure, 40), 20);
         EXPECT_GE(image.CountNear(figure4, colours.cellInner, 0), 20);
-        // An empty cell: its tile only.
-        CBox empty = board->CellRect(0, 4).Inflate(-2);
+        // An empty cell (candidates hidden): its tile only.
+        CBox empty = board->CellRect(0, 6).Inflate(-2);
         EXPECT_GE(image.CountNear(empty, colours.cellBack, 0) +
                       image.CountNear(empty, colours.cellInner, 0),
                   empty.Width() * empty.Height() * 9 / 10);

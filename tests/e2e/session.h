@@ -81,6 +81,11 @@ public:
     bool ClickCandidate(const CBoardGeometry& geometry, const CGrid& board, int nRow, int nCol,
                         int nDigit);
 
+    // File New with "Enter a new puzzle manually...": an empty board in configure mode.
+    bool NewManualGame(const CBoardGeometry& board);
+    // Whether the empty cell (row, col) shows any pencil candidate.
+    bool ShowsCandidates(const CBoardGeometry& board, int nRow, int nCol) const;
+
     // The logged sound requests, one per line ("wave 132", "beep 1000 50").
     std::vector<std::string> Sounds() const;
     int CountSounds(const std::string& strLine) const;
