@@ -258,8 +258,17 @@ bool CSession::ClickCandidate(const CBoardGeometry& geometry, const CGrid& board
         return m_display.Grab(*rect).CountNear({0, 0, rect->Width(), rect->Height()}, hover, 70) >=
                2;
     };
-    // Aiming twice: a cell that held the pointer lets go at the first move, the second one
-    // reaches the cell under the pointer.
+    // First away from the board: the eye catcher then stops showing the digit of the last
+    // click everywhere, and a cell that held the pointer lets go. The move may need repeating,
+    // as a cell that holds the pointer also gets the first move away.
+    auto [nQuietX, nQuietY] = geometry.QuietPoint();
+    bool bCleared = false;
+    for (int nTry = 0; nTry < 5 && !bCleared; ++nTry) {
+        MoveTo(nQuietX + nTry % 2, nQuietY);
+        bCleared = WaitUntil([&] { return !hovered(); }, 500);
+    }
+    if (!bCleared) ADD_FAILURE() << "candidate " << nDigit << " stays highlighted";
+    // Then onto the candidate, until it shows hovered.
     bool bHovered = false;
     for (int nTry = 0; nTry < 3 && !bHovered; ++nTry) {
         MoveTo(rect->CentreX() + 1 - nTry, rect->CentreY());
