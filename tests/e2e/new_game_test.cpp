@@ -2,7 +2,9 @@
 // created, and afterwards the board shows a puzzle.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/puzzles.h"
 #include "tests/e2e/session.h"
+#include "tests/e2e/sud_bytes.h"
 
 using namespace e2e;
 
@@ -48,10 +50,28 @@ TEST(EndToEnd, NewGameCreatedWhileTheWindowAnswers) {
     ASSERT_TRUE(file);
     ASSERT_TRUE(CSession::WaitUntil([&] { return !session.WindowTitled("New Game"); }, 5000));
     ASSERT_TRUE(session.Click(file->first, file->second));
-    EXPECT_TRUE(CSession::WaitUntil([&] { return session.PopupCount() > 0; }, 5000))
+    std::optional<CTopWindow> menu;
+    EXPECT_TRUE(CSession::WaitUntil(
+        [&] {
+            for (const CTopWindow& window : session.Windows())
+                if (window.bOverrideRedirect && window.box.Height() > 100) menu = window;
+            return menu.has_value();
+        },
+        5000))
         << "the menu did not open while the puzzle was being created";
     EXPECT_FALSE(session.WindowTitled("SuDoKu Numora")) << "the run was over before the click";
-    session.ShotMain("menu-during-run");
+    if (menu) {
+        // Painted: the menu's items are drawn in dark text on a light ground.
+        EXPECT_TRUE(CSession::WaitUntil(
+            [&] {
+                CImage shown = session.Grab(menu->box);
+                return shown.Count({0, 0, shown.Width(), shown.Height()},
+                                   [](const CColor& c) { return c.r + c.g + c.b < 200; }) > 50;
+            },
+            5000))
+            << "the menu was not painted while the puzzle was being created";
+        session.Shot("menu-during-run", session.Grab({0, 0, 800, 630}));
+    }
     ASSERT_TRUE(session.Keys({"Escape"}));
     EXPECT_TRUE(CSession::WaitUntil([&] { return session.PopupCount() == 0; }, 5000));
 
@@ -79,4 +99,22 @@ TEST(EndToEnd, NewGameCreatedWhileTheWindowAnswers) {
     }
     EXPECT_GE(nGivens, 17);
     EXPECT_LE(nGivens, 60);
+
+    // Lines 2 and 3 read " 1 unique solution" and " Rating: 1 ", as for the puzzle of the other
+    // scenarios, which is rated 1: the same pixels.
+    auto lines = [&](const CImage& shown) {
+        CBox two = board->PropertyLine(2), three = board->PropertyLine(3);
+        return shown.Crop({two.left, two.top, two.right, three.bottom});
+    };
+    const CImage created = lines(image);
+    session.Program().Stop();
+    ASSERT_TRUE(WriteFileBytes(session.Path("rated1.sud"), SudBytes(GameFromPuzzle(PUZZLE))));
+    ASSERT_TRUE(session.Start({session.Path("rated1.sud")}));
+    ASSERT_TRUE(session.MoveAway(*board));
+    ASSERT_TRUE(session.WaitMainStill());
+    const CImage known = lines(session.GrabMain());
+    session.Shot("created-lines", created);
+    session.Shot("rating-1-lines", known);
+    EXPECT_TRUE(created == known)
+        << "the created puzzle's lines do not read as a unique puzzle of rating 1";
 }
