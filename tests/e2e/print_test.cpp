@@ -44,7 +44,7 @@ TEST(EndToEnd, PrintPreviewAndPdf) {
     const CBox all{0, 0, shown.Width(), shown.Height()};
     EXPECT_GT(shown.CountNear(all, {255, 255, 255}, 0), all.Width() * all.Height() / 10)
         << "no white page in the preview";
-    EXPECT_GT(shown.CountNear(all, g_clrLightYellow, 8), 81) << "no empty squares on the page";
+    EXPECT_GT(shown.CountNear(all, g_clrLightYellow, 0), 81) << "no empty squares on the page";
     session.Program().Stop();
 
     const std::string strPdf = session.Path("page.pdf");
@@ -69,7 +69,7 @@ TEST(EndToEnd, PrintPreviewAndPdf) {
     const CGrid givens = GridFromText(PUZZLE);
     for (int nCell = 0; nCell < 81; ++nCell) {
         CBox inner = square(nCell / 9, nCell % 9).Inflate(-s / 6);
-        int nYellow = page.CountNear(inner, g_clrLightYellow, 8);
+        int nYellow = page.CountNear(inner, g_clrLightYellow, 0);
         int nInk = page.Count(inner, Ink);
         if (givens[nCell]) {
             EXPECT_EQ(0, nYellow) << "given square " << nCell;

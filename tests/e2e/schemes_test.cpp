@@ -65,14 +65,14 @@ TEST(EndToEnd, ColourSchemesWithEyeCatcher) {
         // Given 5 at (0, 0): highlighted on light yellow; given 3 at (0, 1): plain figure.
         CBox given5 = board->CellRect(0, 0), given3 = board->CellRect(0, 1);
         EXPECT_GE(image.CountNear(given5, colours.highlight, 40), 20);
-        EXPECT_GE(image.CountNear(given5, g_clrLightYellow, 4), 20);
+        EXPECT_GE(image.CountNear(given5, g_clrLightYellow, 0), 20);
         EXPECT_GE(image.CountNear(given3, colours.figure, 40), 20);
-        EXPECT_EQ(0, image.CountNear(given3, g_clrLightYellow, 4));
+        EXPECT_EQ(0, image.CountNear(given3, g_clrLightYellow, 0));
         // The player's 5 at (2, 6): the hover colour on light yellow; the player's 4 at (0, 2):
         // the cell's figure colour on its tile.
         CBox figure5 = board->CellRect(2, 6), figure4 = board->CellRect(0, 2);
         EXPECT_GE(image.CountNear(figure5, colours.cellHover, 40), 20);
-        EXPECT_GE(image.CountNear(figure5, g_clrLightYellow, 4), 20);
+        EXPECT_GE(image.CountNear(figure5, g_clrLightYellow, 0), 20);
         EXPECT_GE(image.CountNear(figure4, colours.cellFigure, 40), 20);
         EXPECT_GE(image.CountNear(figure4, colours.cellInner, 0), 20);
         // An empty cell (candidates hidden): its tile only.
