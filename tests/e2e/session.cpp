@@ -55,7 +55,8 @@ CSession::CSession() {
     std::cout << "screenshots: " << m_strShots << std::endl;
     if (!m_display.IsOpen()) {
         const char* szDisplay = std::getenv("DISPLAY");
-        ADD_FAILURE() << "cannot open the X display " << (szDisplay ? szDisplay : "(DISPLAY unset)");
+        ADD_FAILURE() << "cannot open the X display "
+                      << (szDisplay ? szDisplay : "(DISPLAY unset)");
     }
 }
 
@@ -242,6 +243,11 @@ std::optional<CBoardGeometry> CSession::FindBoard(int nTimeoutMs) const {
     return board;
 }
 
+bool CSession::WaitForGivens(const CBoardGeometry& board, const CGrid& givens, int nTimeoutMs) {
+    return WaitUntil([&] { return ShowsGivens(GrabMain(), board, givens); }, nTimeoutMs) &&
+           WaitMainStill();
+}
+
 bool CSession::MoveAway(const CBoardGeometry& board) {
     auto [x, y] = board.QuietPoint();
     // Two moves: a cell that holds the pointer lets go at the first.
@@ -368,6 +374,27 @@ bool ShowsCellFigure(const CImage& image, const CBox& square, int nScheme) {
            image.CountNear(inner, colours.cellFigure, 60) +
                    image.CountNear(inner, colours.cellHover, 60) >=
                20;
+}
+
+bool ShowsGivens(const CImage& image, const CBoardGeometry& board, const CGrid& givens) {
+    for (int nCell = 0; nCell < 81; ++nCell) {
+        CBox square = board.CellRect(nCell / 9, nCell % 9);
+        if (givens[nCell] ? !ShowsGiven(image, square) : !ShowsCellWindow(image, square))
+            return false;
+    }
+    return true;
+}
+
+int CountGivens(const CImage& image, const CBoardGeometry& board) {
+    int nGivens = 0;
+    for (int nCell = 0; nCell < 81; ++nCell) {
+        CBox square = board.CellRect(nCell / 9, nCell % 9);
+        if (ShowsGiven(image, square))
+            ++nGivens;
+        else if (!ShowsCellWindow(image, square))
+            return -1;
+    }
+    return nGivens;
 }
 
 }  // namespace e2e
