@@ -367,15 +367,6 @@ bool ShowsCellWindow(const CImage& image, const CBox& square, int nScheme) {
     return nTile >= inner.Width() * inner.Height() / 3;
 }
 
-bool ShowsCellFigure(const CImage& image, const CBox& square, int nScheme) {
-    const CSchemeColours& colours = g_aSchemes[nScheme];
-    CBox inner = Inner(square);
-    return ShowsCellWindow(image, square, nScheme) &&
-           image.CountNear(inner, colours.cellFigure, 60) +
-                   image.CountNear(inner, colours.cellHover, 60) >=
-               20;
-}
-
 bool ShowsGivens(const CImage& image, const CBoardGeometry& board, const CGrid& givens) {
     for (int nCell = 0; nCell < 81; ++nCell) {
         CBox square = board.CellRect(nCell / 9, nCell % 9);

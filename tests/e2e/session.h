@@ -105,8 +105,6 @@ private:
 // Whether a square shows a given (the view's own figure, its cell window away) or a cell window.
 bool ShowsGiven(const CImage& image, const CBox& square, int nScheme = 2);
 bool ShowsCellWindow(const CImage& image, const CBox& square, int nScheme = 2);
-// A cell window with a figure in it (and not only its tile).
-bool ShowsCellFigure(const CImage& image, const CBox& square, int nScheme = 2);
 // Whether every square shows a given where givens has a digit and a cell window elsewhere.
 bool ShowsGivens(const CImage& image, const CBoardGeometry& board, const CGrid& givens);
 // The squares that show givens, or -1 when some square shows neither a given nor a cell window.
