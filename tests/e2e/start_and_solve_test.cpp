@@ -42,7 +42,6 @@ TEST(EndToEnd, StartEnterByClicksAndSolve) {
         ASSERT_TRUE(session.NewManualGame(*board));
         session.ShotMain("new-manual-game");
     }
-    image = session.GrabMain();
     for (int nCell = 0; nCell < 81; ++nCell)
         EXPECT_TRUE(session.ShowsCandidates(*board, nCell / 9, nCell % 9))
             << "square " << nCell << " shows no candidates";
