@@ -300,26 +300,6 @@ bool CSession::ClickCandidate(const CBoardGeometry& geometry, const CGrid& board
     return true;
 }
 
-bool CSession::NewManualGame(const CBoardGeometry& board) {
-    if (!MoveAway(board) || !Keys({"ctrl+n"})) return false;
-    std::optional<CTopWindow> dialog;
-    if (!WaitUntil([&] { return (dialog = WindowTitled("New Game")).has_value(); }, 5000)) {
-        ADD_FAILURE() << "the New Game dialog did not open";
-        return false;
-    }
-    WaitStill(dialog->box);
-    // In dialog units of its 225 x 67: the radio button at 7,7, OK at 168,28 (50 x 14).
-    const CBox& box = dialog->box;
-    if (!Click(box.left + 20 * box.Width() / 225, box.top + 12 * box.Height() / 67) ||
-        !Click(box.left + 193 * box.Width() / 225, box.top + 35 * box.Height() / 67))
-        return false;
-    if (!WaitUntil([&] { return !WindowTitled("New Game"); }, 5000)) {
-        ADD_FAILURE() << "the New Game dialog did not close";
-        return false;
-    }
-    return MoveAway(board) && WaitMainStill();
-}
-
 bool CSession::ShowsCandidates(const CBoardGeometry& board, int nRow, int nCol) const {
     CBox square = board.CellRect(nRow, nCol);
     return m_display.Grab(square).CountNear({0, 0, square.Width(), square.Height()},

@@ -85,8 +85,6 @@ public:
     bool ClickCandidate(const CBoardGeometry& geometry, const CGrid& board, int nRow, int nCol,
                         int nDigit);
 
-    // File New with "Enter a new puzzle manually...": an empty board in configure mode.
-    bool NewManualGame(const CBoardGeometry& board);
     // Whether the empty cell (row, col) shows any pencil candidate.
     bool ShowsCandidates(const CBoardGeometry& board, int nRow, int nCol) const;
 
