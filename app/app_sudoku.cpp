@@ -14,6 +14,7 @@
 #include "app/file_history.h"
 #include "app/frame_main.h"
 #include "app/wx_doc_sudoku.h"
+#include "platform/sound_log.h"
 #include "view/print_to_pdf.h"
 #include "view/printout_sudoku.h"
 #include "view/view_sudoku.h"
@@ -44,6 +45,7 @@ void CAppSuDoKu::InstallServices() {
     if (!services.pShell) services.pShell = &m_shell;
     if (!services.pClock) services.pClock = &m_clock;
     if (!services.pSound) services.pSound = &m_sound;
+    services.pSound = platform::WithSoundLogFromEnvironment(services.pSound);
     if (!services.pUi) services.pUi = &m_ui;
     m_previousServices = platform::Install(services);
 }

@@ -14,6 +14,7 @@ packages=(
   # Outside tools the tests call.
   xdotool poppler-utils
   fonts-ocr-a fonts-comic-neue fonts-dejavu-core
+  xdotool poppler-utils libx11-dev zlib1g-dev
   clang libclang-rt-14-dev
 )
 

@@ -1,0 +1,59 @@
+#include "tests/e2e/sud_bytes.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace e2e {
+namespace {
+
+void PutInt(std::string& str, int n) {
+    auto u = static_cast<uint32_t>(n);
+    for (int i = 0; i < 4; ++i) str += static_cast<char>((u >> (8 * i)) & 0xFF);
+}
+
+}  // namespace
+
+std::string SudBytes(const CSudGame& game) {
+    std::string str;
+    PutInt(str, 11);
+    for (int i = 0; i < 81; ++i) {
+        PutInt(str, game.cells[i]);
+        str += static_cast<char>(game.given[i] ? 1 : 0);
+        PutInt(str, 0);
+        str += std::string(9, '\1');
+    }
+    PutInt(str, game.nHistoryPos);
+    PutInt(str, static_cast<int>(game.history.size()));
+    for (const auto& move : game.history)
+        for (int n : move) PutInt(str, n);
+    return str;
+}
+
+CGrid GridFromText(const std::string& strText) {
+    CGrid grid{};
+    for (int i = 0; i < 81 && i < static_cast<int>(strText.size()); ++i)
+        grid[i] = strText[i] >= '1' && strText[i] <= '9' ? strText[i] - '0' : 0;
+    return grid;
+}
+
+CSudGame GameFromPuzzle(const std::string& strPuzzle) {
+    CSudGame game;
+    game.cells = GridFromText(strPuzzle);
+    for (int i = 0; i < 81; ++i) game.given[i] = game.cells[i] != 0;
+    return game;
+}
+
+std::string ReadFileBytes(const std::string& strPath) {
+    std::ifstream file(strPath, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+bool WriteFileBytes(const std::string& strPath, const std::string& strBytes) {
+    std::ofstream file(strPath, std::ios::binary | std::ios::trunc);
+    file.write(strBytes.data(), static_cast<std::streamsize>(strBytes.size()));
+    return static_cast<bool>(file.flush());
+}
+
+}  // namespace e2e

@@ -1,0 +1,111 @@
+#include "tests/e2e/x_display.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+
+namespace e2e {
+namespace {
+
+int LowestBit(unsigned long nMask) {
+    int nShift = 0;
+    while (nMask && !(nMask & 1)) nMask >>= 1, ++nShift;
+    return nShift;
+}
+
+std::string WindowTitle(Display* pDisplay, Window window) {
+    Atom atomName = XInternAtom(pDisplay, "_NET_WM_NAME", False);
+    Atom atomUtf8 = XInternAtom(pDisplay, "UTF8_STRING", False);
+    Atom atomType = None;
+    int nFormat = 0;
+    unsigned long nItems = 0, nAfter = 0;
+    unsigned char* pData = nullptr;
+    std::string strTitle;
+    if (XGetWindowProperty(pDisplay, window, atomName, 0, 1024, False, atomUtf8, &atomType,
+                           &nFormat, &nItems, &nAfter, &pData) == Success &&
+        pData) {
+        strTitle.assign(reinterpret_cast<char*>(pData), nItems);
+        XFree(pData);
+        return strTitle;
+    }
+    char* szName = nullptr;
+    if (XFetchName(pDisplay, window, &szName) && szName) {
+        strTitle = szName;
+        XFree(szName);
+    }
+    return strTitle;
+}
+
+// A window may vanish between listing it and asking for its title: that is no reason to end.
+int IgnoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+}  // namespace
+
+CXDisplay::CXDisplay() : m_pDisplay(XOpenDisplay(nullptr)) {
+    XSetErrorHandler(IgnoreErrors);
+}
+
+CXDisplay::~CXDisplay() {
+    if (m_pDisplay) XCloseDisplay(m_pDisplay);
+}
+
+CBox CXDisplay::Screen() const {
+    if (!m_pDisplay) return {};
+    int nScreen = DefaultScreen(m_pDisplay);
+    return {0, 0, DisplayWidth(m_pDisplay, nScreen), DisplayHeight(m_pDisplay, nScreen)};
+}
+
+CImage CXDisplay::Grab(const CBox& boxWanted) const {
+    if (!m_pDisplay) return CImage();
+    CBox screen = Screen();
+    CBox box{std::max(boxWanted.left, 0), std::max(boxWanted.top, 0),
+             std::min(boxWanted.right, screen.right), std::min(boxWanted.bottom, screen.bottom)};
+    if (box.Width() <= 0 || box.Height() <= 0) return CImage();
+    XImage* pImage = XGetImage(m_pDisplay, DefaultRootWindow(m_pDisplay), box.left, box.top,
+                               box.Width(), box.Height(), AllPlanes, ZPixmap);
+    if (!pImage) return CImage();
+    CImage image(box.Width(), box.Height());
+    int nRed = LowestBit(pImage->red_mask), nGreen = LowestBit(pImage->green_mask),
+        nBlue = LowestBit(pImage->blue_mask);
+    for (int y = 0; y < box.Height(); ++y)
+        for (int x = 0; x < box.Width(); ++x) {
+            unsigned long nPixel = XGetPixel(pImage, x, y);
+            image.Set(x, y,
+                      {static_cast<int>((nPixel & pImage->red_mask) >> nRed),
+                       static_cast<int>((nPixel & pImage->green_mask) >> nGreen),
+                       static_cast<int>((nPixel & pImage->blue_mask) >> nBlue)});
+        }
+    XDestroyImage(pImage);
+    return image;
+}
+
+std::vector<CTopWindow> CXDisplay::TopWindows() const {
+    std::vector<CTopWindow> aWindows;
+    if (!m_pDisplay) return aWindows;
+    Window root = 0, parent = 0;
+    Window* pChildren = nullptr;
+    unsigned nChildren = 0;
+    if (!XQueryTree(m_pDisplay, DefaultRootWindow(m_pDisplay), &root, &parent, &pChildren,
+                    &nChildren))
+        return aWindows;
+    for (unsigned i = 0; i < nChildren; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(m_pDisplay, pChildren[i], &attributes)) continue;
+        if (attributes.map_state != IsViewable) continue;
+        CTopWindow window;
+        window.nId = pChildren[i];
+        window.strTitle = WindowTitle(m_pDisplay, pChildren[i]);
+        window.box = {attributes.x, attributes.y, attributes.x + attributes.width,
+                      attributes.y + attributes.height};
+        window.bOverrideRedirect = attributes.override_redirect;
+        aWindows.push_back(window);
+    }
+    if (pChildren) XFree(pChildren);
+    return aWindows;
+}
+
+}  // namespace e2e
