@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "engine/candidate_masks.h"
 #include "engine/unit_matching.h"
@@ -32,12 +33,22 @@ struct CUnitsOfCell {
 constexpr CUnitsOfCell UNITS_OF_CELL{};
 constexpr uint32_t ALL_UNITS = (1u << 27) - 1;
 
+// How a search on clashing givens picks the cell to branch on.
+enum class CPick { FEWEST, FAILING, FAILING_ANY };
+
 struct CPropagator {
     int nCap;
     int nFound;
     int* aFirst;
     uint32_t nClean;  // units whose givens are distinct, bit per unit
     bool bClash;      // some givens clash: digits are also checked unit against unit
+    CPick pick = CPick::FEWEST;
+    // FAILING: how often each unit was found without room for its open cells; FAILING_ANY also
+    // counts a clean unit left without a place for a digit. Cells in such units go first.
+    int anFailures[27] = {};
+    long long nNodes = 0;
+    long long nBudget = -1;  // nodes this run may visit, -1 for no bound
+    bool bStopped = false;   // the budget ran out: nFound is not the count
 
     // Writes the digit into the cell and takes it from the peers; every peer left with one
     // candidate is filled in turn. False on a contradiction.
@@ -86,7 +97,7 @@ struct CPropagator {
 
     // Hidden singles in the clean units until none is left, looking only at units changed since
     // the last look. False on a contradiction.
-    bool HiddenSingles(CState& s) const {
+    bool HiddenSingles(CState& s) {
         while ((s.nDirty &= nClean) != 0 && s.nOpen > 0) {
             int nUnit = std::countr_zero(s.nDirty);
             s.nDirty &= s.nDirty - 1;
@@ -101,7 +112,10 @@ struct CPropagator {
                     nOnce |= m;
                 }
             }
-            if (((nOnce | nPlaced) & ALL_DIGITS) != ALL_DIGITS) return false;
+            if (((nOnce | nPlaced) & ALL_DIGITS) != ALL_DIGITS) {
+                if (pick == CPick::FAILING_ANY) ++anFailures[nUnit];
+                return false;
+            }
             DigitMask nSingle = static_cast<DigitMask>(nOnce & ~nTwice);
             if (nSingle == 0) continue;
             DigitMask nBit = static_cast<DigitMask>(nSingle & -nSingle);
@@ -112,30 +126,67 @@ struct CPropagator {
         return true;
     }
 
+    // Clashing givens weaken hidden singles: each node also checks that every unit has room for
+    // its open cells and every digit room in the units that must take it.
+    bool ClashChecksHold(const CState& s) {
+        int nUnit = UnitWithoutRoom(s.anCand);
+        if (nUnit >= 0) {
+            ++anFailures[nUnit];
+            return false;
+        }
+        return CountsFit(s.anCand, nClean) && DigitsFit(s.anCand, nClean) &&
+               TemplatesFit(s.anCand, nClean);
+    }
+
+    int PickCell(const CState& s) const {
+        int nBest = -1;
+        if (pick == CPick::FEWEST || !bClash) {
+            int nBestCount = 10;
+            for (int i = 0; i < 81; ++i) {
+                DigitMask m = s.anCand[i];
+                if (m & SOLVED) continue;
+                int n = CountDigits(m);
+                if (n < nBestCount) {
+                    nBestCount = n;
+                    nBest = i;
+                    if (n <= 2) break;
+                }
+            }
+            return nBest;
+        }
+        // Fewest candidates per failure of the cell's units, compared as fractions.
+        int nBestCount = 10, nBestWeight = 0;
+        for (int i = 0; i < 81; ++i) {
+            DigitMask m = s.anCand[i];
+            if (m & SOLVED) continue;
+            int n = CountDigits(m);
+            int nWeight = 1 + anFailures[RowOf(i)] + anFailures[9 + ColOf(i)] +
+                          anFailures[18 + BoxOf(i)];
+            if (nBest < 0 || n * nBestWeight < nBestCount * nWeight) {
+                nBestCount = n;
+                nBestWeight = nWeight;
+                nBest = i;
+            }
+        }
+        return nBest;
+    }
+
     void Search(CState& s) {
         if (!HiddenSingles(s)) return;
-        // Clashing givens weaken hidden singles; without this a sparse grid with a clash and no
-        // completion would be searched cell by cell for hours.
-        if (bClash && !DigitsFit(s.anCand, nClean)) return;
+        if (bClash && !ClashChecksHold(s)) return;
         if (s.nOpen == 0) {
             if (nFound == 0 && aFirst != nullptr)
                 for (int i = 0; i < 81; ++i) aFirst[i] = LowestDigit(s.anCand[i] & ALL_DIGITS);
             ++nFound;
             return;
         }
-        int nBest = -1, nBestCount = 10;
-        for (int i = 0; i < 81; ++i) {
-            DigitMask m = s.anCand[i];
-            if (m & SOLVED) continue;
-            int n = CountDigits(m);
-            if (n < nBestCount) {
-                nBestCount = n;
-                nBest = i;
-                if (n <= 2) break;
-            }
+        if (nBudget >= 0 && ++nNodes > nBudget) {
+            bStopped = true;
+            return;
         }
+        int nBest = PickCell(s);
         DigitMask nFree = s.anCand[nBest];
-        while (nFree != 0 && nFound <= nCap) {
+        while (nFree != 0 && nFound <= nCap && !bStopped) {
             DigitMask nBit = static_cast<DigitMask>(nFree & -nFree);
             nFree ^= nBit;
             CState next = s;
@@ -177,15 +228,40 @@ int CountCompletions(const int* aGrid, int nCap, int* aFirst) {
         if (m == 0) bDead = true;
         if (m != 0 && (m & (m - 1)) == 0) anSingles[nSingles++] = static_cast<uint8_t>(i);
     }
-    CPropagator prop{nCap, 0, aFirst, nClean, bClash};
     for (int k = 0; k < nSingles && !bDead; ++k) {
         DigitMask m = s.anCand[anSingles[k]];
         if (m & SOLVED) continue;
         if (!CPropagator::Assign(s, anSingles[k], m)) bDead = true;
     }
-    if (!bDead) prop.Search(s);
-    int nFound = prop.nFound;
-    return nFound > nCap ? nCap + 1 : nFound;
+    if (bDead) return 0;
+    if (!bClash) {
+        CPropagator prop{nCap, 0, aFirst, nClean, bClash};
+        prop.Search(s);
+        return prop.nFound > nCap ? nCap + 1 : prop.nFound;
+    }
+    // With clashing givens no one branching rule is quick on every grid: fewest candidates finds
+    // completions fast, failure-directed picking proves fast that there are none, and which
+    // failures to follow differs from grid to grid. All run in turn on a node budget that doubles
+    // each round, the failure-directed ones keeping what they learnt; the first to finish gives
+    // the count (each search counts every completion once), and finding more than the cap in any
+    // of them settles it.
+    CPropagator fewest{nCap, 0, aFirst, nClean, bClash};
+    CPropagator failing{nCap, 0, aFirst, nClean, bClash};
+    CPropagator failingAny{nCap, 0, aFirst, nClean, bClash};
+    failing.pick = CPick::FAILING;
+    failingAny.pick = CPick::FAILING_ANY;
+    for (long long nBudget = 64;; nBudget *= 2) {
+        for (CPropagator* pRun : {&fewest, &failing, &failingAny}) {
+            pRun->nFound = 0;
+            pRun->nNodes = 0;
+            pRun->nBudget = nBudget;
+            pRun->bStopped = false;
+            CState start = s;
+            pRun->Search(start);
+            if (pRun->nFound > nCap) return nCap + 1;
+            if (!pRun->bStopped) return pRun->nFound;
+        }
+    }
 }
 
 }  // namespace engine
