@@ -1,9 +1,11 @@
 #include "engine/exact_counter.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "engine/candidate_masks.h"
 #include "engine/unit_matching.h"
@@ -33,8 +35,21 @@ struct CUnitsOfCell {
 constexpr CUnitsOfCell UNITS_OF_CELL{};
 constexpr uint32_t ALL_UNITS = (1u << 27) - 1;
 
-// How a search on clashing givens picks the cell to branch on.
-enum class CPick { FEWEST, FAILING, FAILING_ANY };
+// How a search on clashing givens picks the cell to branch on. SHUFFLED is FEWEST with ties and
+// the order of the digits drawn at random (from a generator of its own: the program's one is
+// not touched), so that each restart looks at other parts of the grid first.
+enum class CPick { FEWEST, FAILING, FAILING_ANY, SHUFFLED };
+
+// The distinct completions found by all runs of one count: more than the cap of them settle it,
+// whichever runs found them.
+struct CFoundSet {
+    static constexpr int LIMIT = 1000;  // kept only for caps up to this
+    std::vector<std::array<uint8_t, 81>> grids;
+    int nCap;
+
+    bool Add(const CState& s);
+    bool Settled() const { return nCap < LIMIT && static_cast<int>(grids.size()) > nCap; }
+};
 
 struct CPropagator {
     int nCap;
@@ -49,6 +64,15 @@ struct CPropagator {
     long long nNodes = 0;
     long long nBudget = -1;  // nodes this run may visit, -1 for no bound
     bool bStopped = false;   // the budget ran out: nFound is not the count
+    CFoundSet* pFound = nullptr;
+    uint64_t nRandom = 0;  // SHUFFLED: xorshift state
+
+    unsigned Draw(unsigned n) {
+        nRandom ^= nRandom << 13;
+        nRandom ^= nRandom >> 7;
+        nRandom ^= nRandom << 17;
+        return static_cast<unsigned>(nRandom % n);
+    }
 
     // Writes the digit into the cell and takes it from the peers; every peer left with one
     // candidate is filled in turn. False on a contradiction.
@@ -138,8 +162,24 @@ struct CPropagator {
                TemplatesFit(s.anCand, nClean);
     }
 
-    int PickCell(const CState& s) const {
+    int PickCell(const CState& s) {
         int nBest = -1;
+        if (pick == CPick::SHUFFLED && bClash) {
+            int nBestCount = 10, nTies = 0;
+            for (int i = 0; i < 81; ++i) {
+                DigitMask m = s.anCand[i];
+                if (m & SOLVED) continue;
+                int n = CountDigits(m);
+                if (n < nBestCount) {
+                    nBestCount = n;
+                    nBest = i;
+                    nTies = 1;
+                } else if (n == nBestCount && Draw(++nTies) == 0) {
+                    nBest = i;
+                }
+            }
+            return nBest;
+        }
         if (pick == CPick::FEWEST || !bClash) {
             int nBestCount = 10;
             for (int i = 0; i < 81; ++i) {
@@ -178,6 +218,7 @@ struct CPropagator {
             if (nFound == 0 && aFirst != nullptr)
                 for (int i = 0; i < 81; ++i) aFirst[i] = LowestDigit(s.anCand[i] & ALL_DIGITS);
             ++nFound;
+            if (pFound != nullptr && pFound->Add(s) && pFound->Settled()) bStopped = true;
             return;
         }
         if (nBudget >= 0 && ++nNodes > nBudget) {
@@ -186,6 +227,19 @@ struct CPropagator {
         }
         int nBest = PickCell(s);
         DigitMask nFree = s.anCand[nBest];
+        if (pick == CPick::SHUFFLED && bClash) {
+            // The digits from a random one on, round the nine.
+            int nShift = static_cast<int>(Draw(9));
+            nFree = static_cast<DigitMask>(((nFree >> nShift) | (nFree << (9 - nShift))) & ALL_DIGITS);
+            while (nFree != 0 && nFound <= nCap && !bStopped) {
+                int nBit = std::countr_zero(nFree);
+                nFree &= static_cast<DigitMask>(nFree - 1);
+                CState next = s;
+                if (Assign(next, nBest, static_cast<DigitMask>(1u << ((nBit + nShift) % 9))))
+                    Search(next);
+            }
+            return;
+        }
         while (nFree != 0 && nFound <= nCap && !bStopped) {
             DigitMask nBit = static_cast<DigitMask>(nFree & -nFree);
             nFree ^= nBit;
@@ -194,6 +248,16 @@ struct CPropagator {
         }
     }
 };
+
+bool CFoundSet::Add(const CState& s) {
+    if (nCap >= LIMIT) return false;
+    std::array<uint8_t, 81> grid;
+    for (int i = 0; i < 81; ++i) grid[i] = static_cast<uint8_t>(LowestDigit(s.anCand[i] & ALL_DIGITS));
+    for (const auto& kept : grids)
+        if (kept == grid) return false;
+    grids.push_back(grid);
+    return true;
+}
 
 }  // namespace
 
@@ -245,20 +309,25 @@ int CountCompletions(const int* aGrid, int nCap, int* aFirst) {
     // each round, the failure-directed ones keeping what they learnt; the first to finish gives
     // the count (each search counts every completion once), and finding more than the cap in any
     // of them settles it.
+    CFoundSet found{{}, nCap};
     CPropagator fewest{nCap, 0, aFirst, nClean, bClash};
     CPropagator failing{nCap, 0, aFirst, nClean, bClash};
     CPropagator failingAny{nCap, 0, aFirst, nClean, bClash};
+    CPropagator shuffled{nCap, 0, aFirst, nClean, bClash};
     failing.pick = CPick::FAILING;
     failingAny.pick = CPick::FAILING_ANY;
+    shuffled.pick = CPick::SHUFFLED;
+    shuffled.nRandom = 0x9E3779B97F4A7C15ull;
     for (long long nBudget = 64;; nBudget *= 2) {
-        for (CPropagator* pRun : {&fewest, &failing, &failingAny}) {
+        for (CPropagator* pRun : {&fewest, &failing, &failingAny, &shuffled}) {
             pRun->nFound = 0;
             pRun->nNodes = 0;
             pRun->nBudget = nBudget;
             pRun->bStopped = false;
+            pRun->pFound = &found;
             CState start = s;
             pRun->Search(start);
-            if (pRun->nFound > nCap) return nCap + 1;
+            if (pRun->nFound > nCap || found.Settled()) return nCap + 1;
             if (!pRun->bStopped) return pRun->nFound;
         }
     }
