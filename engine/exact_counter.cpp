@@ -162,6 +162,33 @@ struct CPropagator {
                TemplatesFit(s.anCand, nClean);
     }
 
+    // Tries every candidate of every open cell on its own and drops those that fail at once,
+    // until nothing changes. False when some cell is left without a candidate.
+    bool Probe(CState& s) {
+        for (bool bChanged = true; bChanged;) {
+            bChanged = false;
+            for (int i = 0; i < 81; ++i) {
+                DigitMask m = s.anCand[i];
+                if (m & SOLVED) continue;
+                for (DigitMask nLeft = m; nLeft != 0; nLeft &= nLeft - 1) {
+                    DigitMask nBit = static_cast<DigitMask>(nLeft & -nLeft);
+                    CState trial = s;
+                    if (Assign(trial, i, nBit) && HiddenSingles(trial) && ClashChecksHold(trial))
+                        continue;
+                    m = static_cast<DigitMask>(m & ~nBit);
+                    bChanged = true;
+                }
+                if (m == s.anCand[i]) continue;
+                if (m == 0) return false;
+                s.anCand[i] = m;
+                s.nDirty = ALL_UNITS;
+                if ((m & (m - 1)) == 0 && !Assign(s, i, m)) return false;
+                if (!HiddenSingles(s) || !ClashChecksHold(s)) return false;
+            }
+        }
+        return true;
+    }
+
     int PickCell(const CState& s) {
         int nBest = -1;
         if (pick == CPick::SHUFFLED && bClash) {
@@ -309,6 +336,8 @@ int CountCompletions(const int* aGrid, int nCap, int* aFirst) {
     // each round, the failure-directed ones keeping what they learnt; the first to finish gives
     // the count (each search counts every completion once), and finding more than the cap in any
     // of them settles it.
+    CPropagator prober{nCap, 0, nullptr, nClean, bClash};
+    if (!prober.HiddenSingles(s) || !prober.ClashChecksHold(s) || !prober.Probe(s)) return 0;
     CFoundSet found{{}, nCap};
     CPropagator fewest{nCap, 0, aFirst, nClean, bClash};
     CPropagator failing{nCap, 0, aFirst, nClean, bClash};
