@@ -336,8 +336,9 @@ int CountCompletions(const int* aGrid, int nCap, int* aFirst) {
     // each round, the failure-directed ones keeping what they learnt; the first to finish gives
     // the count (each search counts every completion once), and finding more than the cap in any
     // of them settles it.
+    // Before the second round every candidate is tried on its own and dropped when it fails at
+    // once: costly for an easy grid, which the first round settles, and what cuts a hard one down.
     CPropagator prober{nCap, 0, nullptr, nClean, bClash};
-    if (!prober.HiddenSingles(s) || !prober.ClashChecksHold(s) || !prober.Probe(s)) return 0;
     CFoundSet found{{}, nCap};
     CPropagator fewest{nCap, 0, aFirst, nClean, bClash};
     CPropagator failing{nCap, 0, aFirst, nClean, bClash};
@@ -348,6 +349,9 @@ int CountCompletions(const int* aGrid, int nCap, int* aFirst) {
     shuffled.pick = CPick::SHUFFLED;
     shuffled.nRandom = 0x9E3779B97F4A7C15ull;
     for (long long nBudget = 64;; nBudget *= 2) {
+        if (nBudget == 128 &&
+            (!prober.HiddenSingles(s) || !prober.ClashChecksHold(s) || !prober.Probe(s)))
+            return 0;
         for (CPropagator* pRun : {&fewest, &failing, &failingAny, &shuffled}) {
             pRun->nFound = 0;
             pRun->nNodes = 0;
