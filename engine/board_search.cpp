@@ -373,31 +373,14 @@ int CBoard::CountFrom(int* aGrid, int nDepth, int nCap, bool bCountAll) {
         }
         // Several: walk the order and keep at each cell the smallest digit under which a
         // completion still exists, which is where the depth-first search finds its first one.
-        // A completion in hand (aFirst) answers for its own digit, so only smaller digits are
-        // asked about, and a yes brings a new completion in hand.
-        CUnitMasks units;
-        units.Load(aGrid);
+        // A completion in hand (aFirst) answers for its own digit; one question per step asks
+        // for a completion with a smaller digit there, and each yes brings a new one in hand.
         for (int k = 0; k < m_nOrderCount; ++k) {
             int nCell = search.anOrder[k];
-            int nKnown = aFirst[nCell];
-            for (DigitMask nFree = units.Free(nCell); nFree != 0; nFree &= nFree - 1) {
-                int d = engine::LowestDigit(nFree);
-                if (d >= nKnown) break;
-                aGrid[nCell] = d;
-                int aOther[81];
-                n = engine::CountCompletions(aGrid, 1, aOther);
-                if (n >= 1) {
-                    std::memcpy(aFirst, aOther, sizeof aOther);
-                    if (n == 1) {
-                        std::memcpy(aGrid, aFirst, sizeof aFirst);
-                        return 1;
-                    }
-                    break;
-                }
-                aGrid[nCell] = 0;
-            }
+            int aSmaller[81];
+            while (engine::FindCompletionBelow(aGrid, nCell, aFirst[nCell], aSmaller))
+                std::memcpy(aFirst, aSmaller, sizeof aSmaller);
             aGrid[nCell] = aFirst[nCell];
-            units.Add(nCell, aGrid[nCell]);
         }
         return 1;
     } else if (!engine::IsDigitGrid(aGrid)) {

@@ -35,6 +35,8 @@ struct CUnitsOfCell {
 constexpr CUnitsOfCell UNITS_OF_CELL{};
 constexpr uint32_t ALL_UNITS = (1u << 27) - 1;
 
+constexpr long long PROBED_BUDGET_SHARE = 16;
+
 // How a search on clashing givens picks the cell to branch on. SHUFFLED is FEWEST with ties and
 // the order of the digits drawn at random (from a generator of its own: the program's one is
 // not touched), so that each restart looks at other parts of the grid first.
@@ -65,6 +67,7 @@ struct CPropagator {
     long long nBudget = -1;  // nodes this run may visit, -1 for no bound
     bool bStopped = false;   // the budget ran out: nFound is not the count
     CFoundSet* pFound = nullptr;
+    bool bProbeEach = false;  // every node drops the candidates that fail on their own
     uint64_t nRandom = 0;  // SHUFFLED: xorshift state
 
     unsigned Draw(unsigned n) {
@@ -241,6 +244,7 @@ struct CPropagator {
     void Search(CState& s) {
         if (!HiddenSingles(s)) return;
         if (bClash && !ClashChecksHold(s)) return;
+        if (bProbeEach && s.nOpen > 0 && !Probe(s)) return;
         if (s.nOpen == 0) {
             if (nFound == 0 && aFirst != nullptr)
                 for (int i = 0; i < 81; ++i) aFirst[i] = LowestDigit(s.anCand[i] & ALL_DIGITS);
@@ -288,8 +292,10 @@ bool CFoundSet::Add(const CState& s) {
 
 }  // namespace
 
-int CountCompletions(const int* aGrid, int nCap, int* aFirst) {
-    if (nCap < 0) nCap = 0;
+namespace {
+
+// CountCompletions, with the empty cell nOnly (or none, -1) held to the digits of nOnlyMask.
+int Count(const int* aGrid, int nCap, int* aFirst, int nOnly, DigitMask nOnlyMask) {
     CUnitMasks units{};
     uint32_t nClean = ALL_UNITS;
     for (int i = 0; i < 81; ++i) {
@@ -314,6 +320,7 @@ int CountCompletions(const int* aGrid, int nCap, int* aFirst) {
             continue;
         }
         DigitMask m = units.Free(i);
+        if (i == nOnly) m &= nOnlyMask;
         s.anCand[i] = m;
         ++s.nOpen;
         if (m == 0) bDead = true;
@@ -348,14 +355,20 @@ int CountCompletions(const int* aGrid, int nCap, int* aFirst) {
     failingAny.pick = CPick::FAILING_ANY;
     shuffled.pick = CPick::SHUFFLED;
     shuffled.nRandom = 0x9E3779B97F4A7C15ull;
+    // Trying every candidate at every node costs some fifty plain nodes, and proves in a few
+    // hundred what the others cannot in millions: it runs on a sixteenth of the budget.
+    CPropagator probed{nCap, 0, aFirst, nClean, bClash};
+    probed.pick = CPick::FAILING_ANY;
+    probed.bProbeEach = true;
     for (long long nBudget = 64;; nBudget *= 2) {
         if (nBudget == 128 &&
             (!prober.HiddenSingles(s) || !prober.ClashChecksHold(s) || !prober.Probe(s)))
             return 0;
-        for (CPropagator* pRun : {&fewest, &failing, &failingAny, &shuffled}) {
+        for (CPropagator* pRun : {&fewest, &failing, &failingAny, &shuffled, &probed}) {
             pRun->nFound = 0;
             pRun->nNodes = 0;
-            pRun->nBudget = nBudget;
+            pRun->nBudget = pRun->bProbeEach ? nBudget / PROBED_BUDGET_SHARE : nBudget;
+            if (pRun->nBudget == 0) continue;
             pRun->bStopped = false;
             pRun->pFound = &found;
             CState start = s;
@@ -364,6 +377,17 @@ int CountCompletions(const int* aGrid, int nCap, int* aFirst) {
             if (!pRun->bStopped) return pRun->nFound;
         }
     }
+}
+
+}  // namespace
+
+int CountCompletions(const int* aGrid, int nCap, int* aFirst) {
+    return Count(aGrid, nCap < 0 ? 0 : nCap, aFirst, -1, ALL_DIGITS);
+}
+
+bool FindCompletionBelow(const int* aGrid, int nCell, int nBelow, int* aFound) {
+    if (nBelow <= 1) return false;
+    return Count(aGrid, 0, aFound, nCell, static_cast<DigitMask>(BitOf(nBelow) - 1)) > 0;
 }
 
 }  // namespace engine
