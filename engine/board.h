@@ -26,7 +26,9 @@ struct CCellWeight {
 
 class CBoard {
 public:
-    COrderCells m_aOrder;     // solving order of the last BuildOrder; entries past the count stale
+    // Solving order of the last BuildOrder; entries past the count stale. Read like an array of
+    // CCellPos; ranked on first read (engine/order_cells.h).
+    COrderCells m_aOrder;
     int m_nOrderCount;        // valid entries in m_aOrder
     int m_aSolution[81];      // the givens in configure mode, else the full solution
     int m_aCells[81];         // what the player sees: givens and the player's own figures

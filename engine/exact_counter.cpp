@@ -43,7 +43,8 @@ constexpr long long PROBED_BUDGET_SHARE = 16;
 enum class CPick { FEWEST, FAILING, FAILING_ANY, SHUFFLED };
 
 // The distinct completions found by all runs of one count: more than the cap of them settle it,
-// whichever runs found them.
+// whichever runs found them. The only allocation of the counter, and only for clashing givens,
+// which the generator never makes.
 struct CFoundSet {
     static constexpr int LIMIT = 1000;  // kept only for caps up to this
     std::vector<std::array<uint8_t, 81>> grids;
