@@ -5,7 +5,7 @@
 // Besides the checks, the target keeps the slowest inputs it has met: with NUMORA_FUZZ_SLOWEST set
 // to a file name it rewrites that file, slowest first, whenever the list changes.
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +43,12 @@ void NoteTime(double fMs, const std::string& strGrid) {
     }
 }
 
+double CpuMilliseconds() {
+    timespec now;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 // A completion keeps the givens and writes into each empty cell a digit that no peer holds.
 bool IsCompletionOf(const int* aSolution, const int* aGivens) {
     for (int i = 0; i < 81; ++i) {
@@ -78,14 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
         board.m_abGiven[i] = aGivens[i] != 0;
     }
 
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time: a long run shares the machine at the lowest priority.
+    const double fStart = CpuMilliseconds();
     const int nCount = board.CountGivenSolutions(100);
     const int nSolved = board.Solve();
     int nScore = 0;
     const int nRating = nCount == 1 ? board.Rate(&nScore) : 0;
-    const std::chrono::duration<double, std::milli> elapsed =
-        std::chrono::steady_clock::now() - start;
-    NoteTime(elapsed.count(), strGrid);
+    NoteTime(CpuMilliseconds() - fStart, strGrid);
 
     Check(nCount >= 0 && nCount <= 101, "a count up to the cap, or one above it");
     const int nCapTwo = board.CountGivenSolutions(2);
