@@ -9,6 +9,7 @@
 
 #include "engine/board.h"
 #include "engine/random.h"
+#include "tests/engine/slow_grids.h"
 #include "tests/reference/literal_board.h"
 
 namespace {
@@ -77,6 +78,12 @@ int BuildOrder(Board& board) {
     board.BuildOrder(board.m_aSolution);
     return board.m_nOrderCount;
 }
+// BuildOrder and a read of the order, which ranks the cells of a pending one.
+template <class Board>
+int BuildOrderRead(Board& board) {
+    board.BuildOrder(board.m_aSolution);
+    return board.m_nOrderCount + board.m_aOrder[0].m_nRow;
+}
 
 using Fast = CBoard;
 using Literal = reference::CLiteralBoard;
@@ -97,6 +104,7 @@ NUMORA_BENCH(Count100, mixed);
 NUMORA_BENCH(Solve, mixed);
 NUMORA_BENCH(Rate, mixed);
 NUMORA_BENCH(BuildOrder, mixed);
+NUMORA_BENCH(BuildOrderRead, mixed);
 NUMORA_BENCH(Count2, hard);
 NUMORA_BENCH(Count100, hard);
 NUMORA_BENCH(Solve, hard);
@@ -105,6 +113,33 @@ NUMORA_BENCH(Count2, many);
 NUMORA_BENCH(Count100, many);
 NUMORA_BENCH(Solve, many);
 NUMORA_BENCH(Rate, many);
+
+// The property lines (count up to 100, solve, rate when unique) of each of the slowest grids
+// found, one benchmark per grid; the literal search takes minutes to hours on most of them.
+void PropertyLines(benchmark::State& state, const char* szGrid) {
+    CBoard start;
+    for (int i = 0; i < 81; ++i) {
+        int d = szGrid[i] >= '1' && szGrid[i] <= '9' ? szGrid[i] - '0' : 0;
+        start.m_aSolution[i] = start.m_aCells[i] = d;
+        start.m_abGiven[i] = d != 0;
+    }
+    for (auto _ : state) {
+        CBoard board = start;
+        int n = board.CountGivenSolutions(100);
+        board.Solve();
+        int nScore = 0;
+        if (n == 1) n += board.Rate(&nScore);
+        benchmark::DoNotOptimize(n);
+    }
+}
+
+const int s_nSlowGrids = [] {
+    for (const slow_grids::CSlowGrid& grid : slow_grids::SLOW_GRIDS)
+        benchmark::RegisterBenchmark((std::string("PropertyLines_slow/") + grid.szGrid).c_str(),
+                                     PropertyLines, grid.szGrid)
+            ->Unit(benchmark::kMillisecond);
+    return 0;
+}();
 
 }  // namespace
 

@@ -191,29 +191,10 @@ int RunBatchCommand(const std::vector<std::string>& args) {
 
 // --- key ---
 
-// True when a given digit repeats in a row, column or box. Such givens have no solution, and a
-// search would take very long to find that out.
-bool GivensClash(const int aCells[81]) {
-    int anRow[9] = {}, anCol[9] = {}, anBox[9] = {};
-    for (int i = 0; i < 81; ++i) {
-        if (aCells[i] == 0) continue;
-        int nBit = 1 << aCells[i], r = i / 9, c = i % 9, b = r / 3 * 3 + c / 3;
-        if ((anRow[r] | anCol[c] | anBox[b]) & nBit) return true;
-        anRow[r] |= nBit;
-        anCol[c] |= nBit;
-        anBox[b] |= nBit;
-    }
-    return false;
-}
-
 int RunKey(const std::vector<std::string>& args) {
     COptions options;
     if (!options.Parse(args, {})) return UsageError(options.Error());
     bool bOk = ForEachPuzzle(options.Positional(), [&](const Puzzle& puzzle) {
-        if (GivensClash(puzzle.aCells)) {
-            std::printf("none\n");
-            return;
-        }
         CBoard board;
         for (int i = 0; i < 81; ++i) {
             board.m_aSolution[i] = puzzle.aCells[i];

@@ -1,4 +1,6 @@
 // numora-cli: the scriptable front end over the puzzle engine and the game document.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -55,7 +57,18 @@ int FinishOutput(int nStatus) {
 
 }  // namespace
 
+// Into a pipe or a file the output goes in 64 KB blocks, and puzzles are read the same way: a few
+// system calls per thousand lines. A terminal keeps stdio's line buffering, so each line shows
+// at once.
+void UseLargeBuffers() {
+    // glibc takes the size only together with a buffer of the caller's.
+    static char s_aOut[64 * 1024], s_aIn[64 * 1024];
+    if (!isatty(STDOUT_FILENO)) std::setvbuf(stdout, s_aOut, _IOFBF, sizeof s_aOut);
+    if (!isatty(STDIN_FILENO)) std::setvbuf(stdin, s_aIn, _IOFBF, sizeof s_aIn);
+}
+
 int main(int argc, char** argv) {
+    UseLargeBuffers();
     std::vector<cli::Command> commands = AllCommands();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return cli::UsageError("no command given");

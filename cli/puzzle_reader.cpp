@@ -3,24 +3,32 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
+#include <cstdlib>
 
 namespace cli {
 namespace {
 
-bool ReadStream(std::istream& in, const std::string& strName,
+// Lines come through stdio's getline: a block read fills many lines, and the C++ streams' habit
+// of flushing standard output before each read of standard input does not apply.
+bool ReadStream(FILE* pIn, const std::string& strName,
                 const std::function<void(const Puzzle&)>& onPuzzle) {
     bool bOk = true;
-    std::string strLine;
+    char* pLine = nullptr;
+    size_t nCapacity = 0;
     Puzzle puzzle;
     puzzle.strSource = strName;
     int nLine = 0;
-    while (std::getline(in, strLine)) {
+    std::string strLine;
+    for (ssize_t nRead; (nRead = getline(&pLine, &nCapacity, pIn)) >= 0;) {
         ++nLine;
+        size_t nLength = static_cast<size_t>(nRead);
+        if (nLength > 0 && pLine[nLength - 1] == '\n') --nLength;
+        strLine.assign(pLine, nLength);
         if (IsSkippedLine(strLine)) continue;
         int nFound = ParsePuzzleLine(strLine, puzzle.aCells);
         if (nFound != 81) {
+            // What went before this line is printed before its message.
+            std::fflush(stdout);
             std::fprintf(stderr, "error: %s:%d: expected 81 cells, found %d\n", strName.c_str(),
                          nLine, nFound);
             bOk = false;
@@ -29,8 +37,11 @@ bool ReadStream(std::istream& in, const std::string& strName,
         puzzle.nLine = nLine;
         onPuzzle(puzzle);
     }
-    if (in.bad()) {
-        std::fprintf(stderr, "error: %s: %s\n", strName.c_str(), std::strerror(errno));
+    int nError = errno;
+    std::free(pLine);
+    if (std::ferror(pIn)) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "error: %s: %s\n", strName.c_str(), std::strerror(nError));
         bOk = false;
     }
     return bOk;
@@ -61,20 +72,23 @@ bool IsSkippedLine(const std::string& strLine) {
 
 bool ForEachPuzzle(const std::vector<std::string>& files,
                    const std::function<void(const Puzzle&)>& onPuzzle) {
-    if (files.empty()) return ReadStream(std::cin, "-", onPuzzle);
+    if (files.empty()) return ReadStream(stdin, "-", onPuzzle);
     bool bOk = true;
     for (const std::string& strFile : files) {
         if (strFile == "-") {
-            bOk = ReadStream(std::cin, "-", onPuzzle) && bOk;
+            bOk = ReadStream(stdin, "-", onPuzzle) && bOk;
+            std::clearerr(stdin);
             continue;
         }
-        std::ifstream in(strFile, std::ios::binary);
-        if (!in) {
+        FILE* pIn = std::fopen(strFile.c_str(), "rb");
+        if (pIn == nullptr) {
+            std::fflush(stdout);
             std::fprintf(stderr, "error: %s: %s\n", strFile.c_str(), std::strerror(errno));
             bOk = false;
             continue;
         }
-        bOk = ReadStream(in, strFile, onPuzzle) && bOk;
+        bOk = ReadStream(pIn, strFile, onPuzzle) && bOk;
+        std::fclose(pIn);
     }
     return bOk;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/cell_pos.h"
 #include "engine/digit_set.h"
+#include "engine/order_cells.h"
 
 // Modes of the solving steps.
 enum : int { STEP_TEST = 0, STEP_SHOW = 1, STEP_APPLY = 2 };
@@ -25,7 +26,9 @@ struct CCellWeight {
 
 class CBoard {
 public:
-    CCellPos m_aOrder[81];    // solving order of the last BuildOrder; entries past the count stale
+    // Solving order of the last BuildOrder; entries past the count stale. Read like an array of
+    // CCellPos; ranked on first read (engine/order_cells.h).
+    COrderCells m_aOrder;
     int m_nOrderCount;        // valid entries in m_aOrder
     int m_aSolution[81];      // the givens in configure mode, else the full solution
     int m_aCells[81];         // what the player sees: givens and the player's own figures

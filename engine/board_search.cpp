@@ -158,22 +158,31 @@ int NthCell(const uint64_t anSet[2], int n) {
 
 }  // namespace
 
-void CBoard::BuildOrder(const int* aGrid) {
-    const CWeightRanks& ranks = WeightRanks();
-    CUnitMasks units;
-    units.Load(aGrid);
-    CRankRow row;
-    // Per cell an index into the rank table: count * 21 + ordered peers while open; done cells
-    // start at STATE_DONE, whose entries (and the 20 after it) are all RANK_DONE.
-    uint8_t anState[81];
+namespace {
+
+// BuildOrder's state of each cell: count * 21 while open (count: its free digits), STATE_DONE
+// for a filled cell. T is int or the clipped int8_t of a pending order.
+template <class T>
+void StatesOf(const T* aGrid, uint8_t anState[81]) {
+    CUnitMasks units{};
+    for (int i = 0; i < 81; ++i)
+        if (aGrid[i] > 0 && aGrid[i] <= 9) units.Add(i, aGrid[i]);
     for (int i = 0; i < 81; ++i) {
         // A non-zero cell has no candidates, so a negative one is ordered with weight 0.
         int nCount = aGrid[i] != 0 ? 0 : engine::CountDigits(units.Free(i));
         anState[i] = aGrid[i] > 0 ? STATE_DONE : static_cast<uint8_t>(nCount * 21);
-        row.an[i] = ranks.anByState[anState[i]];
     }
+}
+
+// The ranking of BuildOrder: the open cells into aOrder, one draw from the generator each.
+void RankCells(uint8_t anState[81], CCellPos* aOrder) {
+    const CWeightRanks& ranks = WeightRanks();
+    CRankRow row;
+    // Per cell an index into the rank table: count * 21 + ordered peers while open; done cells
+    // start at STATE_DONE, whose entries (and the 20 after it) are all RANK_DONE.
+    for (int i = 0; i < 81; ++i) row.an[i] = ranks.anByState[anState[i]];
     for (int i = 81; i < 96; ++i) row.an[i] = RANK_DONE;
-    m_nOrderCount = 0;
+    int nPlaced = 0;
     for (;;) {
         RankVector vMin = row.av[0];
         for (int k = 1; k < 6; ++k) vMin = vMin < row.av[k] ? vMin : row.av[k];
@@ -192,10 +201,71 @@ void CBoard::BuildOrder(const int* aGrid) {
         int nCell = NthCell(anTies, engine::Rand() % nTies);
         anState[nCell] = STATE_DONE;
         row.an[nCell] = RANK_DONE;
-        m_aOrder[m_nOrderCount++] = {nCell / 9, nCell % 9};
+        aOrder[nPlaced++] = {nCell / 9, nCell % 9};
         for (uint8_t nPeer : GEOMETRY.anPeers[nCell])
             row.an[nPeer] = ranks.anByState[++anState[nPeer]];
     }
+}
+
+}  // namespace
+
+bool COrderCells::Defer(const int8_t anGrid[81], int nCount, uint64_t nRandState) {
+    if (!IsPending()) {
+        uint8_t anBefore[81];
+        for (int k = 0; k < 81; ++k) {
+            const CCellPos& pos = m_u.a[k];
+            if (pos.m_nRow == -1 && pos.m_nCol == -1)
+                anBefore[k] = NO_CELL;
+            else if (static_cast<unsigned>(pos.m_nRow) <= 8u && static_cast<unsigned>(pos.m_nCol) <= 8u)
+                anBefore[k] = static_cast<uint8_t>(pos.m_nRow * 9 + pos.m_nCol);
+            else
+                return false;  // something no BuildOrder writes: rank now, keep it as it is
+        }
+        std::memcpy(m_u.pending.anBefore, anBefore, sizeof anBefore);
+    }
+    // A pending order is only replaced by one at least as long, which covers all of it: the
+    // order before it is still what shows past the new one.
+    m_u.pending.nMarker = INT_MIN;
+    m_u.pending.nCount = nCount;
+    m_u.pending.nRandState = nRandState;
+    std::memcpy(m_u.pending.anGrid, anGrid, sizeof m_u.pending.anGrid);
+    return true;
+}
+
+void COrderCells::Settle() const {
+    if (!IsPending()) return;
+    CPending pending = m_u.pending;
+    for (int k = 0; k < 81; ++k) {
+        uint8_t nCell = pending.anBefore[k];
+        m_u.a[k] = nCell == NO_CELL ? CCellPos{-1, -1} : CCellPos{nCell / 9, nCell % 9};
+    }
+    // The draws the deferred BuildOrder took, taken again; the generator stays where it is now.
+    uint64_t nNow = engine::GetRandState();
+    engine::SetRandState(pending.nRandState);
+    uint8_t anState[81];
+    StatesOf(pending.anGrid, anState);
+    RankCells(anState, m_u.a);
+    engine::SetRandState(nNow);
+}
+
+void CBoard::BuildOrder(const int* aGrid) {
+    int8_t anGrid[81];
+    int nOpen = 0;
+    for (int i = 0; i < 81; ++i) {
+        int n = aGrid[i];
+        anGrid[i] = static_cast<int8_t>(n < 0 ? -1 : n > 9 ? 10 : n);
+        nOpen += n > 0 ? 0 : 1;
+    }
+    // A pending order that reaches further than this one still shows past its end: rank it now.
+    if (m_aOrder.IsPending() && m_aOrder.PendingCount() > nOpen) m_aOrder.Settle();
+    m_nOrderCount = nOpen;
+    if (m_aOrder.Defer(anGrid, nOpen, engine::GetRandState())) {
+        engine::SkipRand(static_cast<uint64_t>(nOpen));
+        return;
+    }
+    uint8_t anState[81];
+    StatesOf(aGrid, anState);
+    RankCells(anState, m_aOrder);
 }
 
 CCellPos CBoard::PickNextCell(CCellWeight aWeights[81]) {
@@ -252,6 +322,24 @@ int CBoard::CountFrom(int* aGrid, int nDepth, int nCap, bool bCountAll) {
     search.nOrderCount = m_nOrderCount;
     search.nCap = nCap;
     search.bCountAll = bCountAll;
+    if (nDepth == 0 && m_aOrder.IsPending() && engine::IsDigitGrid(aGrid)) {
+        // A pending order holds the open cells of its grid; if they are the empty cells of this
+        // one, a count from the top needs no order, and Solve needs it only with several
+        // completions.
+        const int8_t* anOrderGrid = m_aOrder.PendingGrid();
+        bool bSameCells = true;
+        for (int i = 0; i < 81; ++i) bSameCells &= (anOrderGrid[i] <= 0) == (aGrid[i] == 0);
+        if (bSameCells) {
+            if (bCountAll) return engine::CountCompletions(aGrid, nCap);
+            int aFirst[81];
+            int n = engine::CountCompletions(aGrid, 1, aFirst);
+            if (n == 0) return 0;
+            if (n == 1) {
+                std::memcpy(aGrid, aFirst, sizeof aFirst);
+                return 1;
+            }
+        }
+    }
     // Does the order from nDepth on hold exactly the empty cells of the grid, each once?
     bool bExact = nDepth == 0;
     uint64_t anSeen[2] = {};
@@ -285,23 +373,14 @@ int CBoard::CountFrom(int* aGrid, int nDepth, int nCap, bool bCountAll) {
         }
         // Several: walk the order and keep at each cell the smallest digit under which a
         // completion still exists, which is where the depth-first search finds its first one.
-        CUnitMasks units;
-        units.Load(aGrid);
+        // A completion in hand (aFirst) answers for its own digit; one question per step asks
+        // for a completion with a smaller digit there, and each yes brings a new one in hand.
         for (int k = 0; k < m_nOrderCount; ++k) {
             int nCell = search.anOrder[k];
-            for (DigitMask nFree = units.Free(nCell); nFree != 0; nFree &= nFree - 1) {
-                int d = engine::LowestDigit(nFree);
-                aGrid[nCell] = d;
-                n = engine::CountCompletions(aGrid, 1, aFirst);
-                if (n == 1) {
-                    std::memcpy(aGrid, aFirst, sizeof aFirst);
-                    return 1;
-                }
-                if (n > 1) break;
-                aGrid[nCell] = 0;
-            }
-            if (aGrid[nCell] == 0) break;  // cannot happen: a completion lies below this cell
-            units.Add(nCell, aGrid[nCell]);
+            int aSmaller[81];
+            while (engine::FindCompletionBelow(aGrid, nCell, aFirst[nCell], aSmaller))
+                std::memcpy(aFirst, aSmaller, sizeof aSmaller);
+            aGrid[nCell] = aFirst[nCell];
         }
         return 1;
     } else if (!engine::IsDigitGrid(aGrid)) {

@@ -1,5 +1,5 @@
-// A check that each digit still has room in every unit that must take it, for the exact counter
-// on grids whose givens clash.
+// Checks that each digit still has room in every unit that must take it, and each unit room for
+// its open cells, for the exact counter on grids whose givens clash.
 #pragma once
 
 #include <cstdint>
@@ -19,5 +19,21 @@ constexpr DigitMask SOLVED = 0x8000;
 // in distinct rows and boxes, clean boxes in distinct rows and columns. False when one of these
 // matchings cannot cover its units: then no completion exists. True says nothing.
 bool DigitsFit(const DigitMask* anCand, uint32_t nClean);
+
+// The same question per digit for all unit kinds at once: can the digit still be placed once in
+// every clean unit lacking it and at most once in any unit, on candidate cells only? False when
+// it cannot. Catches what the pairwise matchings above miss (a row, a column and a box that can
+// each be served, but not together).
+bool TemplatesFit(const DigitMask* anCand, uint32_t nClean);
+
+// Counting each digit's new places three ways: row by row, column by column and box by box
+// must give the same number, and the numbers of all digits must add up to the open cells.
+// A clean unit lacking the digit takes it once, a clashing one lacking it at most once, a unit
+// holding it never. False when no such numbers exist.
+bool CountsFit(const DigitMask* anCand, uint32_t nClean);
+
+// The unit whose open cells cannot all take distinct digits of their candidates (Hall's
+// condition fails), or -1 when every unit can. Holds for clean and clashing units alike.
+int UnitWithoutRoom(const DigitMask* anCand);
 
 }  // namespace engine

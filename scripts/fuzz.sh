@@ -1,17 +1,45 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs each for a bounded time on the
-# seed corpus the project makes. Any crash, sanitizer report, broken invariant or time-out fails.
-# FUZZ_SECONDS sets the time per target (default 60). The seed is fixed so that a run can be
-# repeated. Inputs slower than 10 s, and one over 60 s (which ends that target's run), are kept
-# in build-fuzz/artifacts and listed for the engine's owners, not failed: the property count of
-# a puzzle whose givens clash is known to take seconds.
+# seed corpus the project makes. Any crash, sanitizer report or broken invariant fails.
+#
+# Two kinds of target: the reading and checking stage alone (fuzz_sud_decode, fuzz_import_text,
+# fuzz_puzzle_reader: tens of thousands of inputs a second), and the whole path through the game
+# (fuzz_sud_loader, fuzz_import, fuzz_properties: every accepted input also counts, solves and
+# rates its puzzle).
+#
+# Short mode (CI, scripts/test.sh): FUZZ_SECONDS per whole-path target (default 30) and a third of
+# it per reading target, from the seeds, with a fixed seed so that a run can be repeated.
+#
+# Long mode: FUZZ_LONG_SECONDS=N runs every target N seconds (FUZZ_TARGETS="a b" picks some), at
+# the lowest CPU priority, growing the corpus kept in build-fuzz/corpus between runs, and keeps
+# fuzz_properties' slowest grids in build-fuzz/slowest-properties.txt. Not part of CI.
+#
+# An input slower than 10 s, and one over 60 s (which ends that target's run), are kept in
+# build-fuzz/artifacts and listed, not failed: under the sanitizers on a busy machine the slowest
+# property grids known take seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds=${FUZZ_SECONDS:-60}
 build=build-fuzz
-targets=(fuzz_sud_loader fuzz_import fuzz_puzzle_reader)
-declare -A corpus_of=([fuzz_sud_loader]=sud [fuzz_import]=import [fuzz_puzzle_reader]=reader)
+reading=(fuzz_sud_decode fuzz_import_text fuzz_puzzle_reader)
+whole=(fuzz_sud_loader fuzz_import fuzz_properties)
+declare -A corpus_of=([fuzz_sud_loader]=sud [fuzz_import]=import [fuzz_puzzle_reader]=reader
+  [fuzz_sud_decode]=sud [fuzz_import_text]=import [fuzz_properties]=import)
+
+long=${FUZZ_LONG_SECONDS:-}
+if [ -n "$long" ]; then
+  read -r -a targets <<<"${FUZZ_TARGETS:-${reading[*]} ${whole[*]}}"
+  nice=(nice -n 19)
+else
+  targets=("${reading[@]}" "${whole[@]}")
+  nice=()
+fi
+short=${FUZZ_SECONDS:-30}
+seconds_of() {
+  if [ -n "$long" ]; then echo "$long"
+  elif [[ " ${reading[*]} " == *" $1 "* ]]; then echo $(((short + 2) / 3))
+  else echo "$short"; fi
+}
 
 CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMORA_BUILD_FUZZ=ON \
   -DNUMORA_BUILD_TESTS=OFF -DNUMORA_BUILD_BENCH=OFF -DNUMORA_BUILD_GUI=OFF >/dev/null
@@ -24,6 +52,12 @@ mkdir -p "$build/artifacts"
 
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+if [ -n "$long" ]; then
+  export NUMORA_FUZZ_SLOWEST="$PWD/$build/slowest-properties.txt"
+  seed=()
+else
+  seed=(-seed=2026)
+fi
 summary="$build/fuzz-summary.txt"
 : >"$summary"
 status=0
@@ -31,12 +65,13 @@ for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   log="$build/$target.log"
+  seconds=$(seconds_of "$target")
   echo "=== $target: ${seconds} s ==="
   # -close_fd_mask=3 silences the code under test (the reader reports wrong lines on standard
   # error); libFuzzer and the sanitizers still write their reports.
-  if "$build/fuzz/$target" "$corpus" "$build/seeds/${corpus_of[$target]}" \
-      -seed=2026 -max_total_time="$seconds" -timeout=60 -timeout_exitcode=70 -error_exitcode=77 \
-      -rss_limit_mb=2048 -max_len=16384 \
+  if "${nice[@]}" "$build/fuzz/$target" "$corpus" "$build/seeds/${corpus_of[$target]}" \
+      "${seed[@]}" -max_total_time="$seconds" -timeout=60 -timeout_exitcode=70 -error_exitcode=77 \
+      -rss_limit_mb=2048 -max_len=16384 -report_slow_units=10 \
       -print_final_stats=1 -close_fd_mask=3 -artifact_prefix="$build/artifacts/$target-" \
       >"$log" 2>&1; then
     result=passed
@@ -61,7 +96,11 @@ if ls "$build/artifacts" | grep -qE -- '-(slow-unit|timeout)-'; then
 fi
 if ls "$build/artifacts" | grep -qvE -- '-(slow-unit|timeout)-'; then
   echo "crash inputs kept in $build/artifacts:"
-  ls "$build/artifacts" | grep -vE -- '-(slow-unit|timeout)-'
+  ls "$build/artifacts" | grep -vE -- '-slow-unit-'
   status=1
+fi
+if [ -n "$long" ] && [ -s "$NUMORA_FUZZ_SLOWEST" ]; then
+  echo "slowest property grids (ms under the sanitizers):"
+  head -n 5 "$NUMORA_FUZZ_SLOWEST" | tee -a "$summary"
 fi
 exit $status

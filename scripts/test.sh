@@ -34,4 +34,4 @@ fi
 [ "$status" -eq 0 ] || { echo "sanitizer run failed"; exit 1; }
 
 echo "=== fuzzing ==="
-FUZZ_SECONDS=${FUZZ_SECONDS:-60} bash scripts/fuzz.sh
+bash scripts/fuzz.sh

@@ -212,8 +212,8 @@ TEST(BatchCommand, AFileThatCannotBeWrittenIsNamedAndTheOthersAreWritten) {
         }
 }
 
-// Givens that repeat a digit in a row, column or box have no solution; the answer must come at
-// once (a search would try to prove it cell by cell for hours).
+// Givens that repeat a digit in a row, column or box mostly have no completion; the answer must
+// come at once.
 TEST(KeyCommand, KeysUniquePuzzlesAndNamesTheOthers) {
     std::string strBlockedCell = "12345678." + std::string(8, '.') + "9" + std::string(63, '.');
     std::string strInput = std::string(CLASSIC) + "\n" + std::string(81, '.') + "\n" +
@@ -225,6 +225,47 @@ TEST(KeyCommand, KeysUniquePuzzlesAndNamesTheOthers) {
     EXPECT_EQ(result.nStatus, 1);  // the short line
     EXPECT_EQ(result.strOut, std::string(CLASSIC_KEY) + "\nmultiple\nnone\nnone\nnone\nnone\n");
     EXPECT_NE(result.strErr.find("expected 81 cells"), std::string::npos) << result.strErr;
+}
+
+// key answers from the same count as count: a grid whose givens clash but whose empty cells have
+// exactly one filling has a key, like a full grid that clashes.
+TEST(KeyCommand, AgreesWithCount) {
+    const std::string strFull =
+        "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+    std::string strFullClash = strFull;
+    strFullClash[0] = strFull[1];  // two 3s in row 0, column 1's 3 now twice in box 0
+    std::string strOneFilling = strFullClash;
+    strOneFilling[80] = '.';
+    std::string strTwoHoles = strFullClash;
+    for (int nCell : {40, 41, 49, 50}) strTwoHoles[nCell] = '.';
+    const std::vector<std::string> aPuzzles = {CLASSIC, strFullClash, strOneFilling, strTwoHoles,
+                                               "55" + std::string(79, '.'), std::string(81, '.')};
+    std::string strInput;
+    for (const std::string& strPuzzle : aPuzzles) strInput += strPuzzle + "\n";
+    CliResult count = RunCli({"count", "--cap", "2"}, strInput);
+    CliResult key = RunCli({"key"}, strInput);
+    ASSERT_EQ(count.nStatus, 0);
+    ASSERT_EQ(key.nStatus, 0);
+    std::vector<std::string> counts = cli_test::Lines(count.strOut), keys = cli_test::Lines(key.strOut);
+    ASSERT_EQ(counts.size(), aPuzzles.size());
+    ASSERT_EQ(keys.size(), aPuzzles.size());
+    EXPECT_EQ(counts[1], "1");
+    EXPECT_EQ(counts[2], "1");
+    for (size_t i = 0; i < aPuzzles.size(); ++i) {
+        if (counts[i] == "0")
+            EXPECT_EQ(keys[i], "none") << i;
+        else if (counts[i] == "1")
+            EXPECT_EQ(keys[i].substr(0, 1), ":") << i;
+        else
+            EXPECT_EQ(keys[i], "multiple") << i;
+    }
+    // The one filling completes the clashing grid as it was: the same solution digits, one given
+    // fewer in the last box (its bottom-right cell, the pattern's lowest bit).
+    std::string strExpected = keys[1];
+    size_t nLastBox = strExpected.rfind(":511.");
+    ASSERT_NE(nLastBox, std::string::npos);
+    strExpected.replace(nLastBox, 4, ":510");
+    EXPECT_EQ(keys[2], strExpected);
 }
 
 }  // namespace

@@ -176,4 +176,48 @@ TEST(ClashCount, RandomClashingGridsCountAsTheLiteralEngine) {
     EXPECT_GT(nWithout, 40);
 }
 
+// Solve on clashing grids with several completions walks the order and asks the counter about
+// digits below the completion in hand: it must leave the completion, the order and the generator
+// exactly as the literal search does.
+TEST(ClashCount, SolveLeavesTheLiteralCompletion) {
+    std::mt19937 rng(4711u);
+    int nSeveral = 0;
+    for (int nBoard = 0; nBoard < 1500; ++nBoard) {
+        CLiteralBoard slow;
+        engine::Srand(static_cast<uint32_t>(nBoard) * 7919u + 3u);
+        slow.BuildOrder(slow.m_aSolution);
+        ASSERT_TRUE(slow.FillRandom(0));
+        int nCell = static_cast<int>(rng() % 81), nPeer = nCell / 9 * 9 + (nCell % 9 + 1) % 9;
+        slow.m_aSolution[nCell] = slow.m_aSolution[nPeer];
+        // The clashing row has room to spare, so emptying much of it leaves completions.
+        for (int c = 0; c < 9; ++c)
+            if (nCell / 9 * 9 + c != nCell && nCell / 9 * 9 + c != nPeer && rng() % 3 != 0)
+                slow.m_aSolution[nCell / 9 * 9 + c] = 0;
+        int nEmpty = 4 + static_cast<int>(rng() % 14);
+        for (int k = 0; k < nEmpty; ++k) slow.m_aSolution[rng() % 81] = 0;
+        for (int i = 0; i < 81; ++i) {
+            slow.m_aCells[i] = slow.m_aSolution[i];
+            slow.m_abGiven[i] = slow.m_aSolution[i] != 0;
+        }
+        CBoard fast;
+        std::memcpy(fast.m_aSolution, slow.m_aSolution, sizeof fast.m_aSolution);
+        std::memcpy(fast.m_aCells, slow.m_aCells, sizeof fast.m_aCells);
+        std::memcpy(fast.m_abGiven, slow.m_abGiven, sizeof fast.m_abGiven);
+        engine::Srand(static_cast<uint32_t>(nBoard));
+        int nCount = slow.CountGivenSolutions(2);
+        int nSlow = slow.Solve();
+        uint64_t nState = engine::GetRandState();
+        engine::Srand(static_cast<uint32_t>(nBoard));
+        ASSERT_EQ(fast.CountGivenSolutions(2), nCount) << "board " << nBoard;
+        ASSERT_EQ(fast.Solve(), nSlow) << "board " << nBoard;
+        ASSERT_EQ(engine::GetRandState(), nState) << "board " << nBoard;
+        ASSERT_EQ(std::memcmp(fast.m_aSolution, slow.m_aSolution, sizeof fast.m_aSolution), 0)
+            << "board " << nBoard;
+        ASSERT_EQ(fast.m_nOrderCount, slow.m_nOrderCount);
+        for (int k = 0; k < slow.m_nOrderCount; ++k) ASSERT_EQ(fast.m_aOrder[k], slow.m_aOrder[k]);
+        nSeveral += nCount > 1 ? 1 : 0;
+    }
+    EXPECT_GE(nSeveral, 20);  // the walk past a first completion is what this is about
+}
+
 }  // namespace
