@@ -1,5 +1,6 @@
-// The GUI test program's start: GoogleTest first (listing the tests needs no display), then wx
-// with every assert failing the test instead of opening a dialog.
+// The start of a GUI test program without the application (the wx platform services, the cell
+// windows): GoogleTest first (listing the tests needs no display), then wx with every assert
+// failing the test instead of opening a dialog.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
