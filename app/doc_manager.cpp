@@ -46,7 +46,11 @@ CFileHistorySuDoKu* CDocManagerSuDoKu::GetRecentFiles() const {
 
 bool CDocManagerSuDoKu::IsBusy() const {
     CWxDocSuDoKu* pDoc = GetGameDocument();
-    return pDoc && pDoc->IsBusy();
+    if (!pDoc) return false;
+    if (pDoc->IsBusy()) return true;
+    // The cell windows' flights pump messages as well: nothing replaces the game meanwhile.
+    auto* pView = dynamic_cast<CViewSuDoKu*>(pDoc->GetFirstView());
+    return pView && pView->IsFlying();
 }
 
 void CDocManagerSuDoKu::SaveRecentFiles() {

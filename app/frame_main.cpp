@@ -150,6 +150,7 @@ bool CFrameMain::TryBefore(wxEvent& event) {
 void CFrameMain::OnClose(wxCloseEvent& event) {
     // A creation run still uses the document: stop it and close once it has returned.
     if (m_pManager->IsBusy()) {
+        m_bCloseHeld = true;
         TheApp().CloseAfterRun();
         if (event.CanVeto()) event.Veto();
         return;
@@ -159,6 +160,12 @@ void CFrameMain::OnClose(wxCloseEvent& event) {
 
 void CFrameMain::OnIdle(wxIdleEvent& event) {
     UpdateIndicators(ReadLockKeys());
+    // A close held back during a flight of the cell windows goes ahead once it has landed (a
+    // creation run lets it go itself; a second call then finds nothing to do).
+    if (m_bCloseHeld && !m_pManager->IsBusy()) {
+        m_bCloseHeld = false;
+        TheApp().OnRunEnded();
+    }
     event.Skip();
 }
 

@@ -46,6 +46,7 @@ private:
     CDocManagerSuDoKu* m_pManager;
     CLockKeys m_lockKeys;
     bool m_bIndicatorsShown = false;
+    bool m_bCloseHeld = false;  // a close waits for a long run or a flight to end
 
     wxDECLARE_EVENT_TABLE();
 };

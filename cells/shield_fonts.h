@@ -8,9 +8,11 @@
 // its digit rectangle.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/dc.h>
 #include <wx/font.h>
@@ -38,6 +40,17 @@ public:
     void Release();
 
 private:
+    // One digit in one colour, drawn once with the stretch and kept: drawing text through pango
+    // costs several times more than copying its pixels. The bitmap holds the ink only, at
+    // (dx, dy) from the text box's top-left corner.
+    struct CGlyph {
+        wxBitmap bitmap;
+        int dx = 0;
+        int dy = 0;
+    };
+    const CGlyph& Glyph(int d, const wxColour& clr) const;
+    void DrawText(wxDC& dc, int d, int x, int y) const;
+
     std::vector<std::string> m_astrFaces;
     std::string m_strFace;
     int m_nHeight = -1;
@@ -47,6 +60,7 @@ private:
     int m_nLineHeight = 0;
     int m_anDigitWidth[10] = {};  // unstretched advance of "0".."9"
     int m_nCreations = 0;
+    mutable std::map<uint32_t, CGlyph> m_glyphs;  // by digit and colour
 };
 
 // Face "OCR A Extended" or its stand-in; height W / 4, width W / 5.

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config git
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev libsdl2-dev libcairo2-dev
-  xvfb xauth xdg-utils desktop-file-utils appstream shared-mime-info libxml2-utils
+  xvfb xauth xdotool poppler-utils xdg-utils desktop-file-utils appstream shared-mime-info libxml2-utils
   fonts-ocr-a fonts-comic-neue fonts-dejavu-core
   xdotool poppler-utils libx11-dev zlib1g-dev
   clang libclang-rt-14-dev

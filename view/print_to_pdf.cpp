@@ -12,10 +12,10 @@
 
 bool WritePrintedPagePdf(const CDocSuDoKu& game, const std::string& strPath,
                          std::string& strError) {
-    // A4 in points, drawn as a 600 dpi printer's page of 4961 x 7016 pixels: the page the print
-    // dialog and the preview show.
+    // A4 in points, drawn as a printer's page in pixels: the page the print dialog and the
+    // preview show.
     const double dWidth = 595.28, dHeight = 841.89;
-    const int nPixelsWide = 4961, nPixelsHigh = 7016;
+    const int nPixelsWide = PDF_PAGE_WIDTH, nPixelsHigh = PDF_PAGE_HEIGHT;
 
     cairo_surface_t* pSurface = cairo_pdf_surface_create(strPath.c_str(), dWidth, dHeight);
     if (cairo_surface_status(pSurface) != CAIRO_STATUS_SUCCESS) {

@@ -137,15 +137,24 @@ bool CViewSuDoKu::IsOnClient(int nCell) const {
 }
 
 void CViewSuDoKu::InvalidateView(bool bErase) {
-    if (m_pCanvas) m_pCanvas->Refresh(bErase);
+    if (!m_pCanvas) return;
+    if (m_repaintLog.bRecording) {
+        wxSize size = m_pCanvas->GetClientSize();
+        m_repaintLog.aView.push_back(CRect{0, 0, size.x, size.y});
+    }
+    m_pCanvas->Refresh(bErase);
 }
 
 void CViewSuDoKu::InvalidateRect(const CRect& rc) {
-    if (m_pCanvas && !rc.IsEmpty()) m_pCanvas->RefreshRect(ToWx(rc), false);
+    if (!m_pCanvas || rc.IsEmpty()) return;
+    if (m_repaintLog.bRecording) m_repaintLog.aView.push_back(rc);
+    m_pCanvas->RefreshRect(ToWx(rc), false);
 }
 
 void CViewSuDoKu::InvalidateCell(int nCell) {
-    if (m_aShield[nCell]) m_aShield[nCell]->Refresh(false);
+    if (!m_aShield[nCell]) return;
+    if (m_repaintLog.bRecording) m_repaintLog.aCells.push_back(nCell);
+    m_aShield[nCell]->Refresh(false);
 }
 
 void CViewSuDoKu::OnDraw(wxDC* pDC) {

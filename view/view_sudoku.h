@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <wx/docview.h>
 #include <wx/timer.h>
@@ -50,6 +51,20 @@ constexpr int AUTO_FILL_PERIOD = 200;
 // Where the windows of givens wait, out of sight, until they are needed again.
 constexpr int PARK_X = -500;
 constexpr int PARK_Y = -500;
+
+// What the view invalidated while recording: the rectangles of its own window (the whole
+// client area as one rectangle) and the cell windows, in order. Off unless asked for, so that
+// a trace or a test can see that an update repaints only what changed.
+struct CRepaintLog {
+    bool bRecording = false;
+    std::vector<CRect> aView;
+    std::vector<int> aCells;
+    void Start() {
+        aView.clear();
+        aCells.clear();
+        bRecording = true;
+    }
+};
 
 class CViewSuDoKu : public wxView, public CShieldOwner, public IDocObserver {
 public:
@@ -150,6 +165,8 @@ public:
     void OnEyeCatcher();
     void OnWebPage(int nId);
     void StopAutoFill();
+    bool IsAutoFillTimerRunning() const { return m_timerAutoFill.IsRunning(); }
+    CRepaintLog& RepaintLog() { return m_repaintLog; }
 
 private:
     void InvalidateView(bool bErase = false);
@@ -181,6 +198,7 @@ private:
     CDocSuDoKu* m_pObserved = nullptr;
     wxTimer m_timerAutoFill;
     int m_nFlightDepth = 0;
+    CRepaintLog m_repaintLog;
 
     friend class CWndViewCanvas;
     wxDECLARE_EVENT_TABLE();

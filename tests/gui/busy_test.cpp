@@ -1,9 +1,12 @@
 // The pump of long operations, and what waits while the creation run pumps.
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
 #include "app/app_sudoku.h"
 #include "app/command_ids.h"
+#include "app/dlg_new_game.h"
 #include "app/doc_manager.h"
 #include "app/frame_main.h"
 #include "app/wx_doc_sudoku.h"
@@ -74,9 +77,21 @@ TEST(CreationRun, HoldsBackCommandsAndTheCloseUntilItEnds) {
     std::string strOther = WriteGame("during-run.sud", g_szOtherPuzzle);
     App().GetDocManager()->AddFileToHistory(strOther);
 
-    Dialogs().Expect("New Game", [&](wxDialog&) {
-        // Runs inside the creation run's pump.
-        App().CallAfter([&] {
+    // Runs inside the creation run, at its first progress report.
+    class CFirstProgress : public IDocObserver {
+    public:
+        explicit CFirstProgress(std::function<void()> fnRun) : m_fnRun(std::move(fnRun)) {}
+        void OnDocumentUpdate(int nHint) override {
+            if (nHint != HINT_PROGRESS || !m_fnRun) return;
+            auto fnRun = std::move(m_fnRun);
+            m_fnRun = nullptr;
+            fnRun();
+        }
+
+    private:
+        std::function<void()> m_fnRun;
+    };
+    CFirstProgress observer([&] {
             bChecked = true;
             seen.bBusy = Doc().IsBusy();
             seen.bNewEnabled = QueryUi(wxID_NEW).bEnabled;
@@ -91,10 +106,14 @@ TEST(CreationRun, HoldsBackCommandsAndTheCloseUntilItEnds) {
                 App().GetDocManager()->CreateDocument(strOther, wxDOC_SILENT) != nullptr;
             seen.bCloseVetoed = !Frame().Close();
             seen.nBoxesDuringRun = Boxes().shown.size();
-        });
+    });
+    Doc().AddObserver(&observer);
+    Dialogs().Expect("New Game", [&](wxDialog& dialog) {
+        ClickRadio(dialog, IDC_NEW_CREATE);
         return wxID_OK;
     });
     SendCommand(wxID_NEW);
+    Doc().RemoveObserver(&observer);
     ASSERT_TRUE(bChecked);
     EXPECT_TRUE(seen.bBusy);
     EXPECT_FALSE(seen.bNewEnabled);
@@ -114,7 +133,11 @@ TEST(CreationRun, HoldsBackCommandsAndTheCloseUntilItEnds) {
     // Only now does the close go ahead. A modified game makes it ask, and Cancel keeps the
     // window for the tests that follow.
     EXPECT_EQ(0u, seen.nBoxesDuringRun);
-    Doc().SetDigit(0, 0, Doc().m_board.m_aCells[0] == 1 ? 2 : 1);
+    // A cell that is no given: a given keeps its figure in play mode.
+    int nCell = 0;
+    while (nCell < 80 && Doc().m_board.m_abGiven[nCell]) ++nCell;
+    Doc().SetDigit(nCell / 9, nCell % 9, Doc().m_board.m_aCells[nCell] == 1 ? 2 : 1);
+    ASSERT_TRUE(Doc().IsModified());
     Boxes().answers = {platform::IDCANCEL};
     size_t nBoxes = Boxes().shown.size();  // the run's own announcement came before
     PumpUntil([&] { return Boxes().shown.size() > nBoxes; }, 3000);

@@ -159,8 +159,11 @@ TEST(UpdateUi, FreshGameInConfigureMode) {
         {ID_EDIT_ERASE_ALL, true, false}, {ID_GAME_PREFER_SYMMETRIC, true, false},
         {ID_CONFIGURE, false, true},
         {wxID_ABOUT, true, false},       {ID_APP_EXIT, true, false},
-        // Nothing serves these until the board view carries its commands.
-        {ID_VIEW_CANDIDATES, false, false}, {ID_HELP_UPDATES, false, false},
+        // The board view's commands.
+        {ID_VIEW_CANDIDATES, true, false}, {ID_HELP_UPDATES, true, false},
+        {ID_GAME_PLAY, true, false},     {ID_VIEW_EYE_CATCHER, true, true},
+        {ID_SCHEME_3X3W, true, true},    {ID_SCHEME_BLUE, true, false},
+        {ID_GAME_AUTO, false, false},
         // Keys without a handler.
         {wxID_CUT, false, false},        {ID_NEXT_PANE, false, false},
     };

@@ -21,6 +21,7 @@
 #include "app/frame_main.h"
 #include "app/wx_doc_sudoku.h"
 #include "harness.h"
+#include "cells/wnd_shield.h"
 #include "view/view_sudoku.h"
 
 using namespace harness;
@@ -54,9 +55,14 @@ TEST(SingleDocument, NewOpenAndImportReuseTheDocumentAndTheView) {
     EXPECT_EQ(pCanvas, View().GetCanvas());
     // What no flow resets carries over, as on the one document of the process.
     EXPECT_TRUE(pDoc->m_bPreferSymmetric);
-    // The view heard every step.
-    EXPECT_GE(View().m_anHints[HINT_NEW_GAME], 2);
-    EXPECT_GE(View().m_anHints[HINT_PUZZLE_LOADED], 2);
+    // The view followed every step: it shows the imported game, its givens' windows away.
+    for (int nCell = 0; nCell < 81; ++nCell) {
+        CWndShield* pShield = View().m_aShield[nCell];
+        EXPECT_EQ(g_szOtherPuzzle[nCell] - '0', pShield->m_nDigit) << nCell;
+        EXPECT_EQ(g_szOtherPuzzle[nCell] == '0',
+                  pShield->GetRect().Intersects(View().GetCanvas()->GetClientRect()))
+            << nCell;
+    }
 }
 
 TEST(SingleDocument, SaveAndOpenRoundTripThroughTheFileCommands) {

@@ -49,6 +49,7 @@ CViewSuDoKu& View();
 CScriptedDialogs& Dialogs();
 platform::fakes::CRecordingMessageBox& Boxes();
 platform::fakes::CRecordingShell& Shell();
+platform::fakes::CRecordingSound& Sound();
 platform::fakes::CFakeClock& Clock();
 // A folder of this test process's own, removed at the end.
 const std::string& TempDir();

@@ -56,6 +56,7 @@ namespace harness {
 CScriptedDialogs& Dialogs() { return *g_pDialogs; }
 platform::fakes::CRecordingMessageBox& Boxes() { return g_boxes; }
 platform::fakes::CRecordingShell& Shell() { return g_shell; }
+platform::fakes::CRecordingSound& Sound() { return g_sound; }
 platform::fakes::CFakeClock& Clock() { return g_clock; }
 const std::string& TempDir() { return g_strTempDir; }
 const std::string& RuntimeDir() { return g_strRuntimeDir; }
