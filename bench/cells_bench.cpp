@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "cells/shield_fonts.h"
 #include "cells/shield_globals.h"
 #include "cells/shield_owner.h"
 #include "cells/wnd_shield.h"
@@ -93,6 +94,16 @@ void BM_PaintBoard(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaintBoard)->Unit(benchmark::kMillisecond);
+
+// The same board with every digit going through the text renderer, for comparison.
+void BM_PaintBoardTextRenderer(benchmark::State& state) {
+    CandidateFont().UseGlyphs(false);
+    DigitFont().UseGlyphs(false);
+    BM_PaintBoard(state);
+    CandidateFont().UseGlyphs(true);
+    DigitFont().UseGlyphs(true);
+}
+BENCHMARK(BM_PaintBoardTextRenderer)->Unit(benchmark::kMillisecond);
 
 class CBenchApp : public wxApp {
 public:

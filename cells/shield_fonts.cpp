@@ -62,6 +62,11 @@ void CShieldFont::DrawDigit(wxDC& dc, int d, const CRect& rc, const wxColour* pB
         dc.SetBrush(wxBrush(*pBack));
         dc.DrawRectangle(nLeft, nTop, static_cast<int>(std::lround(fWidth)), m_nLineHeight);
     }
+    if (!m_bUseGlyphs) {
+        wxDCClipper clip(dc, rcClip);
+        DrawText(dc, d, nLeft, nTop);
+        return;
+    }
     const CGlyph& glyph = Glyph(d, dc.GetTextForeground());
     if (!glyph.bitmap.IsOk()) return;
     const wxRect rcInk(nLeft + glyph.dx, nTop + glyph.dy, glyph.bitmap.GetWidth(),

@@ -38,6 +38,8 @@ public:
     int LineHeight() const { return m_nLineHeight; }
     // Frees the font at program end (wx must still be running).
     void Release();
+    // Off: every digit goes through the text renderer (what the kept glyphs are compared with).
+    void UseGlyphs(bool bUse) { m_bUseGlyphs = bUse; }
 
 private:
     // One digit in one colour, drawn once with the stretch and kept: drawing text through pango
@@ -60,6 +62,7 @@ private:
     int m_nLineHeight = 0;
     int m_anDigitWidth[10] = {};  // unstretched advance of "0".."9"
     int m_nCreations = 0;
+    bool m_bUseGlyphs = true;
     mutable std::map<uint32_t, CGlyph> m_glyphs;  // by digit and colour
 };
 

@@ -180,6 +180,10 @@ TEST_F(ShieldInput, AGrabbedMoveOrReleaseGoesToTheCellUnderThePointer) {
     EXPECT_EQ(1, nCanvasMoves);
 }
 
+TEST_F(ShieldInput, CellsPaintWithoutErasing) {
+    EXPECT_EQ(wxBG_STYLE_PAINT, Cell(0, 0).GetBackgroundStyle());
+}
+
 TEST_F(ShieldInput, CellsRefuseTheKeyboardFocus) {
     EXPECT_FALSE(Cell(0, 0).AcceptsFocus());
     EXPECT_FALSE(Cell(0, 0).AcceptsFocusFromKeyboard());

@@ -225,3 +225,57 @@ TEST_F(ShieldPaint, FontsAreMadeOnlyWhenTheirSizeChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// The kept glyphs against the text renderer drawing every digit: the same picture, up to the
+// rounding of blending a glyph's coverage instead of drawing it.
+TEST_F(ShieldPaint, KeptGlyphsMatchTheTextRenderer) {
+    const struct {
+        const char* pszCase;
+        int nScheme;
+        int nDigit;
+        int nHover;
+        bool bHoverBack;
+        bool bPressed;
+        int nColor;
+    } aCases[] = {
+        {"candidates, hovered 5", 2, 0, 5, true, false, 0},
+        {"candidates pressed, mark", 0, 0, 0, false, true, 4},
+        {"figure", 1, 7, 0, false, false, 0},
+        {"hovered figure on yellow", 2, 3, 3, true, true, 2},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pszCase);
+        g_nColorScheme = c.nScheme;
+        CWndShield& cell = Cell(0, 0);
+        SetPossible(cell, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+        cell.m_abCandEnabled[2] = cell.m_abCandEnabled[8] = false;
+        cell.m_nDigit = c.nDigit;
+        cell.m_nHover = c.nHover;
+        cell.m_bHoverBack = c.bHoverBack;
+        cell.m_bPressed = c.bPressed;
+        cell.m_nColor = c.nColor;
+        cell.LayoutCandidates();
+        const wxImage kept = Render(cell);
+        CandidateFont().UseGlyphs(false);
+        DigitFont().UseGlyphs(false);
+        const wxImage drawn = Render(cell);
+        CandidateFont().UseGlyphs(true);
+        DigitFont().UseGlyphs(true);
+        int nWorst = 0, nSum = 0, nInk = 0;
+        for (int y = 0; y < 50; ++y) {
+            for (int x = 0; x < 50; ++x) {
+                const int nDiff = Distance(At(kept, x, y), At(drawn, x, y));
+                nWorst = std::max(nWorst, nDiff);
+                nSum += nDiff;
+                nInk += Distance(At(drawn, x, y), At(drawn, 3, 5)) > 60;
+            }
+        }
+        EXPECT_GT(nInk, 30) << "something was drawn";
+        EXPECT_LE(nWorst, 30);
+        EXPECT_LE(nSum, 2500) << "about one level per pixel on average";
+    }
+}
+
+}  // namespace

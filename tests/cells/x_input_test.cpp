@@ -35,8 +35,14 @@ protected:
     }
     // A point of a cell on the screen.
     static wxPoint OnScreen(wxWindow& window, wxPoint pt) { return window.ClientToScreen(pt); }
+    // GTK asks X for motion hints: a move that comes right after another may be dropped until
+    // the program has asked where the pointer is. A one-pixel wiggle makes sure that one of the
+    // last moves arrives, both inside the target.
     void MoveTo(wxPoint pt) {
-        Xdo("mousemove " + std::to_string(pt.x) + " " + std::to_string(pt.y));
+        const std::string strY = " " + std::to_string(pt.y);
+        Xdo("mousemove " + std::to_string(pt.x) + strY);
+        Xdo("mousemove " + std::to_string(pt.x + 1) + strY);
+        Xdo("mousemove " + std::to_string(pt.x) + strY);
     }
     // A drag in steps of 8 pixels from one screen point to another along a row.
     void Drag(wxPoint ptFrom, wxPoint ptTo) {
@@ -91,6 +97,26 @@ TEST_F(XInput, TypedCharactersReachTheParentAfterAClick) {
     EXPECT_TRUE(PumpUntil([this] { return m_strTyped.size() >= 9; }, 5000));
     EXPECT_EQ(L"QELVANTOR", m_strTyped);
     EXPECT_EQ(m_pCanvas, wxWindow::FindFocus());
+}
+
+TEST_F(XInput, ARightClickShowsTheMenuAndItsCommandComesBack) {
+    CWndShield& cell = Cell(1, 1);  // id 121
+    SetPossible(cell, {2, 5, 7});
+    // Hovering the candidate gives the cell the capture, which the menu must take over.
+    MoveTo(OnScreen(cell, CandidateCentre(cell, 5)));
+    ASSERT_TRUE(cell.HasCapture());
+    // Once the menu shows, pick its second item ("disable 5") with the keyboard.
+    bool bOpened = false;
+    cell.Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+        if (!bOpened) std::system("xdotool sleep 0.3 key Down Down Return >/dev/null 2>&1 &");
+        bOpened = true;
+        event.Skip();
+    });
+    m_owner.reports.clear();
+    Xdo("click 3");
+    EXPECT_TRUE(PumpUntil([&] { return !cell.m_abCandEnabled[5]; }, 10000));
+    EXPECT_TRUE(bOpened);
+    EXPECT_EQ((std::vector<std::string>{"candidate 121 5 0"}), m_owner.WithoutMoves());
 }
 
 TEST_F(XInput, AQuickDoubleClickOnTheLinkOpensOnce) {
