@@ -53,8 +53,10 @@ CSession::CSession() {
     fs::remove_all(m_strShots, error);
     fs::create_directories(m_strShots, error);
     std::cout << "screenshots: " << m_strShots << std::endl;
-    if (!m_display.IsOpen())
-        ADD_FAILURE() << "cannot open the X display " << std::getenv("DISPLAY");
+    if (!m_display.IsOpen()) {
+        const char* szDisplay = std::getenv("DISPLAY");
+        ADD_FAILURE() << "cannot open the X display " << (szDisplay ? szDisplay : "(DISPLAY unset)");
+    }
 }
 
 CSession::~CSession() {
@@ -78,6 +80,7 @@ std::map<std::string, std::string> CSession::Environment() const {
         {"NUMORA_NO_DESKTOP_REGISTRATION", "1"},
         {"NUMORA_SOUND_LOG", Path("sounds.log")},
         {"GDK_BACKEND", "x11"},
+        {"GDK_GL", "disable"},
         {"NO_AT_BRIDGE", "1"},
         {"SDL_AUDIODRIVER", "dummy"},
     };
