@@ -63,7 +63,8 @@ void CViewSuDoKu::RefreshCandidates() {
             pShield->LayoutCandidates();
             InvalidateCell(nCell);
         }
-    }
+    }    // The figures changed with the candidates: so may their conflicts.
+    PushConflicts();
 }
 
 void CViewSuDoKu::PushCell(int nCell, bool bDigit) {
@@ -392,6 +393,8 @@ void CViewSuDoKu::OnChar(char32_t ch) {
     // The code is a setting; an empty one unlocks nothing.
     const std::u32string strCode = FromUtf8(pGame->Settings().strUnlockCode);
     if (!strCode.empty() && strTyped.find(strCode) != std::u32string::npos) {
+        // Emptied, so that the greeting shows once and not again on every further key.
+        strTyped.clear();
         platform::ShowMessage("welcome, kelvaro!");
         m_bDeveloperMenu = true;
     }
