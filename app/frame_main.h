@@ -2,10 +2,13 @@
 // that greys the commands nothing serves and holds back those that must wait for a long run.
 #pragma once
 
+#include <memory>
+
 #include <wx/docview.h>
 
 #include "app/lock_keys.h"
 
+class CClockPane;
 class CDocManagerSuDoKu;
 class wxToolBar;
 
@@ -15,6 +18,7 @@ enum : int { PANE_MESSAGE = 0, PANE_CAP = 1, PANE_NUM = 2, PANE_SCRL = 3 };
 class CFrameMain : public wxDocParentFrame {
 public:
     explicit CFrameMain(CDocManagerSuDoKu* pManager);
+    ~CFrameMain() override;
 
     wxMenu* GetFileMenu() const;
     // Lets a window take files dropped from the desktop; they open as the document.
@@ -22,6 +26,7 @@ public:
     // Opens the first of the dropped files.
     bool OpenDroppedFiles(const wxArrayString& files);
     void UpdateIndicators(const CLockKeys& keys);
+    CClockPane& ClockPane() { return *m_pClockPane; }
 
     // Commands that change the game or start another long run wait while one is going on.
     static bool IsHeldWhileBusy(int nId);
@@ -46,6 +51,7 @@ private:
     CDocManagerSuDoKu* m_pManager;
     CLockKeys m_lockKeys;
     bool m_bIndicatorsShown = false;
+    std::unique_ptr<CClockPane> m_pClockPane;
     bool m_bCloseHeld = false;  // a close waits for a long run or a flight to end
 
     wxDECLARE_EVENT_TABLE();
