@@ -131,6 +131,9 @@ void CViewSuDoKu::OnDocumentUpdate(int nHint) {
     default:
         break;
     }
+    // Another game: the keyboard cursor waits for the next arrow or digit key.
+    if (nHint == HINT_ERASE_ALL || nHint == HINT_NEW_GAME || nHint == HINT_PUZZLE_LOADED)
+        MoveKeyCursor(m_nKeyRow, m_nKeyCol, false);
 }
 
 // The old game's figures must not stay over the empty board: every window is cleared and put
