@@ -46,7 +46,6 @@ TEST(EndToEndKeyboard, PuzzleSolvedWithTheKeyboardAlone) {
     CSession session;
     std::optional<CBoardGeometry> board = StartOnPuzzle(session, "keys.sud");
     ASSERT_TRUE(board);
-    const CImage before = session.GrabMain();
     // The first arrow key shows the cursor: Left then Right leaves it on (0, 0).
     ASSERT_TRUE(session.Keys({"Left", "Right"}));
     int nEmpty = 0;
@@ -70,10 +69,11 @@ TEST(EndToEndKeyboard, PuzzleSolvedWithTheKeyboardAlone) {
     EXPECT_EQ(nEmpty, session.CountSounds("wave 132"));
     session.WaitMainStill();
     session.ShotMain("solved-by-keys");
-    for (int nCell = 0; nCell < 81; ++nCell)
-        if (PUZZLE[nCell] == '0')
+    for (int nCell = 0; nCell < 81; ++nCell) {
+        if (PUZZLE[nCell] == '0') {
             EXPECT_TRUE(ShowsFigure(session, *board, nCell / 9, nCell % 9)) << "square " << nCell;
-    (void)before;
+        }
+    }
 }
 
 // Shift+1, a digit and Delete, then undo and redo one by one; the mouse does the same through

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/command_line.h"
 #include "app/frame_main.h"
 #include "app/puzzle_sheets_command.h"
 #include "app/wx_doc_sudoku.h"
@@ -171,4 +172,56 @@ TEST(PuzzleSheets, PuzzlesOfATextFileAndItsFaults) {
     EXPECT_FALSE(PrintPuzzleSheets(missing, strError));
     EXPECT_NE(std::string::npos, strError.find("no-such-file.txt")) << strError;
     CGameSnapshot::Take().ExpectSame(before);
+}
+
+TEST(PuzzleSheets, CommandLineOptions) {
+    using Action = CCommandLine::Action;
+    struct {
+        std::vector<std::string> args;
+        Action eAction;
+        int nCount, nRating, nPerPage;
+        bool bSymmetric;
+        std::string strFrom, strPdf, strError;
+    } aCases[] = {
+        {{"--print-puzzles"}, Action::PrintPuzzles, 6, 3, 4, false, "", "", ""},
+        {{"--print-puzzles", "--count", "10", "--rating", "6+", "--symmetric", "--per-page", "6",
+          "--pdf", "out.pdf"},
+         Action::PrintPuzzles, 10, 7, 6, true, "", "out.pdf", ""},
+        {{"--rating", "2", "--print-puzzles", "--from", "list.txt", "--per-page", "1"},
+         Action::PrintPuzzles, 6, 2, 1, false, "list.txt", "", ""},
+        {{"--print-puzzles", "--per-page", "3"}, Action::Error, 6, 3, 4, false, "", "", "1, 2, 4 or 6"},
+        {{"--print-puzzles", "--count", "0"}, Action::Error, 6, 3, 4, false, "", "", "1 to 120"},
+        {{"--print-puzzles", "--count", "121"}, Action::Error, 6, 3, 4, false, "", "", "1 to 120"},
+        {{"--print-puzzles", "--rating", "8"}, Action::Error, 6, 3, 4, false, "", "", "1 to 6, or 6+"},
+        {{"--print-puzzles", "--pdf"}, Action::Error, 6, 3, 4, false, "", "", "--pdf needs a value"},
+        {{"--count", "4"}, Action::Error, 6, 3, 4, false, "", "", "go with --print-puzzles"},
+        {{"--print-puzzles", "game.sud"}, Action::Error, 6, 3, 4, false, "", "", "opens no game"},
+    };
+    for (const auto& c : aCases) {
+        const CCommandLine line = ParseCommandLine(c.args);
+        ASSERT_EQ(c.eAction, line.eAction) << c.args[0] << " " << line.strError;
+        if (c.eAction == Action::Error) {
+            EXPECT_NE(std::string::npos, line.strError.find(c.strError)) << line.strError;
+            continue;
+        }
+        EXPECT_EQ(c.nCount, line.nSheetCount);
+        EXPECT_EQ(c.nRating, line.nSheetRating);
+        EXPECT_EQ(c.nPerPage, line.nSheetPerPage);
+        EXPECT_EQ(c.bSymmetric, line.bSheetSymmetric);
+        EXPECT_EQ(c.strFrom, line.strSheetText);
+        EXPECT_EQ(c.strPdf, line.strOutput);
+    }
+    EXPECT_NE(std::string::npos, UsageText().find("--print-puzzles"));
+}
+
+// The program itself, without a window: the PDF and the exit codes.
+TEST(PuzzleSheets, PrintPuzzlesFromTheCommandLine) {
+    const std::string strPdf = TempDir() + "/cli-sheet.pdf";
+    std::remove(strPdf.c_str());
+    const std::string strRun = std::string(NUMORA_BINARY) + " --print-puzzles --count 3 --rating 2 --per-page 2 --pdf " + strPdf;
+    EXPECT_EQ(0, std::system(strRun.c_str()));
+    EXPECT_EQ(4, PdfPages(strPdf));
+    const std::string strBad = std::string(NUMORA_BINARY) + " --print-puzzles --from " + TempDir() +
+                               "/none.txt --pdf " + strPdf + " 2>/dev/null";
+    EXPECT_NE(0, std::system(strBad.c_str()));
 }
