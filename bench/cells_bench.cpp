@@ -29,7 +29,8 @@ public:
 
 // A fixed position of a game in progress: 30 figures, the other cells showing candidates (some
 // switched off), a few colour marks, one hovered digit.
-const char* const BOARD = "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+const char* const BOARD =
+    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
 
 CQuietOwner g_owner;
 wxFrame* g_pFrame = nullptr;

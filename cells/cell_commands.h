@@ -7,10 +7,10 @@
 constexpr int CELL_COMMAND_OFFSET = 30000;
 
 enum : int {
-    CMD_CELL_FIRST = 32800,   // the range the cell window handles
-    CMD_CELL_ENABLE = 32800,  // "enable %d"
-    CMD_CELL_DISABLE = 32801, // "disable %d"
-    CMD_CELL_ERASE = 32802,   // "Erase digit"; 32802 + d puts figure d
+    CMD_CELL_FIRST = 32800,    // the range the cell window handles
+    CMD_CELL_ENABLE = 32800,   // "enable %d"
+    CMD_CELL_DISABLE = 32801,  // "disable %d"
+    CMD_CELL_ERASE = 32802,    // "Erase digit"; 32802 + d puts figure d
     CMD_CELL_DIGIT_1 = 32803,
     CMD_CELL_DIGIT_9 = 32811,
     CMD_CELL_COLOR_0 = 32820,  // "none"; 32820 + i is g_aNamedColors[i]
@@ -19,8 +19,12 @@ enum : int {
     CMD_CELL_LAST = 32899,
 };
 
-constexpr int CellWxId(int nCommand) { return nCommand - CELL_COMMAND_OFFSET; }
-constexpr int CellCommandOf(int nWxId) { return nWxId + CELL_COMMAND_OFFSET; }
+constexpr int CellWxId(int nCommand) {
+    return nCommand - CELL_COMMAND_OFFSET;
+}
+constexpr int CellCommandOf(int nWxId) {
+    return nWxId + CELL_COMMAND_OFFSET;
+}
 
 static_assert(CellWxId(CMD_CELL_FIRST) > 5999 || CellWxId(CMD_CELL_LAST) < 4999,
               "the cell commands must stay clear of wx's own ids");

@@ -37,6 +37,12 @@ inline const CShieldSchemeColors& ShieldColors(int nScheme) {
     return g_aShieldColors[nScheme >= 0 && nScheme < COLOR_SCHEMES ? nScheme : 2];
 }
 
-constexpr uint8_t RedOf(uint32_t clr) { return clr & 0xFF; }
-constexpr uint8_t GreenOf(uint32_t clr) { return (clr >> 8) & 0xFF; }
-constexpr uint8_t BlueOf(uint32_t clr) { return (clr >> 16) & 0xFF; }
+constexpr uint8_t RedOf(uint32_t clr) {
+    return clr & 0xFF;
+}
+constexpr uint8_t GreenOf(uint32_t clr) {
+    return (clr >> 8) & 0xFF;
+}
+constexpr uint8_t BlueOf(uint32_t clr) {
+    return (clr >> 16) & 0xFF;
+}

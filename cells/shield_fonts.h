@@ -2,20 +2,20 @@
 // kept with the (height, width) pair it was made for and made again only when a cell asks for
 // another pair, which in practice happens only when the view changes the cell size.
 //
-// The design asks for a character height and an average character width. Pango takes only a
+// Each font is asked for a character height and an average character width. Pango takes only a
 // height, so a font is sized until its line height is the asked height, and its digits are
 // stretched horizontally while drawing until one digit is the asked width: a figure then fills
 // its digit rectangle.
 #pragma once
 
-#include <map>
-#include <string>
-#include <vector>
-
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/dc.h>
 #include <wx/font.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 #include "cells/rect.h"
 

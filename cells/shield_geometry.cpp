@@ -40,7 +40,7 @@ void LayoutCandidateRects(int nWidth, int nHeight, bool bPressed, const bool abP
 }
 
 CRect DigitRectOf(int nWidth, int nHeight, bool bPressed) {
-    // Both margins come from the width, in double precision as the design computes them.
+    // Both margins come from the width, in double precision.
     const int m = static_cast<int>(0.3 * nWidth);
     const int v = static_cast<int>(0.1 * nWidth);
     const CRect rc{m, v, nWidth - m, nHeight - v};

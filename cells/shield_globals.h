@@ -1,5 +1,5 @@
 // The display switches that the view and all cell windows share, and the named colours of the
-// cell menu's "Color" sub-menu. Colours are 0x00BBGGRR values, as the design tables give them.
+// cell menu's "Color" sub-menu. Colours are 0x00BBGGRR values.
 #pragma once
 
 #include <cstdint>

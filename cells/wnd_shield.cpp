@@ -13,7 +13,9 @@ namespace {
 
 constexpr int FLY_TIMER_ID = 1;
 
-wxColour ToColour(uint32_t clr) { return wxColour(RedOf(clr), GreenOf(clr), BlueOf(clr)); }
+wxColour ToColour(uint32_t clr) {
+    return wxColour(RedOf(clr), GreenOf(clr), BlueOf(clr));
+}
 
 void FillRect(wxDC& dc, const CRect& rc, uint32_t clr) {
     if (rc.IsEmpty()) return;
@@ -143,7 +145,8 @@ void CWndShield::DrawFocusFrame(wxDC& dc, int nWidth, int nHeight) {
 
 void CWndShield::DrawRaised(wxDC& dc, int nWidth, int nHeight) {
     const CShieldSchemeColors& colors = ShieldColors(g_nColorScheme);
-    FillRect(dc, CRect{0, 0, nWidth, nHeight}, m_bHighlight ? colors.clrBackHighlight : colors.clrBack);
+    FillRect(dc, CRect{0, 0, nWidth, nHeight},
+             m_bHighlight ? colors.clrBackHighlight : colors.clrBack);
     FillRect(dc, InnerRectOf(nWidth, nHeight),
              m_bHighlight ? colors.clrInnerHighlight : colors.clrInner);
     // The edges as 1-pixel lines that leave out their end points: shadow down the right edge

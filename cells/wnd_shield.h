@@ -4,12 +4,12 @@
 // reached through the CShieldOwner given to Create, not through the parent window).
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/window.h>
+
+#include <cstdint>
+#include <memory>
 
 #include "cells/rect.h"
 #include "cells/shield_menu.h"
@@ -25,16 +25,16 @@ public:
     float m_fFlyY;
     float m_fFlyStepX;
     float m_fFlyStepY;
-    int m_nColor;                 // index into g_aNamedColors, 0 = no mark
-    int m_nDigit;                 // the figure, 0 = empty
-    bool m_abCandPossible[10];    // written by the view only; index 0 unused
-    bool m_abCandEnabled[10];     // index 0 unused
-    CRect m_rcCand[10];           // candidate rectangles, all zero when not possible
-    int m_nHover;                 // hovered or broadcast digit, 0 = none
-    bool m_bHoverBack;            // draw the hovered digit on the hover background
-    bool m_bHighlight;            // inside the view's bands; written by the view only
-    bool m_bPressed;              // sunken, part of the multi-cell selection
-    bool m_bButtonDown;           // the left button went down here and has not come up here
+    int m_nColor;               // index into g_aNamedColors, 0 = no mark
+    int m_nDigit;               // the figure, 0 = empty
+    bool m_abCandPossible[10];  // written by the view only; index 0 unused
+    bool m_abCandEnabled[10];   // index 0 unused
+    CRect m_rcCand[10];         // candidate rectangles, all zero when not possible
+    int m_nHover;               // hovered or broadcast digit, 0 = none
+    bool m_bHoverBack;          // draw the hovered digit on the hover background
+    bool m_bHighlight;          // inside the view's bands; written by the view only
+    bool m_bPressed;            // sunken, part of the multi-cell selection
+    bool m_bButtonDown;         // the left button went down here and has not come up here
     // Written by the view only: the figure repeats in its row, column or box and conflicts are
     // shown; the keyboard cursor stands on this cell.
     bool m_bConflict = false;

@@ -18,7 +18,9 @@ namespace {
 
 constexpr int FLY_PERIOD_MS = 50;
 
-bool IsDigit(int d) { return d >= 1 && d <= CANDIDATES; }
+bool IsDigit(int d) {
+    return d >= 1 && d <= CANDIDATES;
+}
 
 }  // namespace
 
@@ -167,7 +169,9 @@ void CWndShield::OnContextMenu(wxContextMenuEvent& event) {
     PopupMenu(pMenu.get(), pt);
 }
 
-void CWndShield::OnMenuCommand(wxCommandEvent& event) { OnCellMenu(CellCommandOf(event.GetId())); }
+void CWndShield::OnMenuCommand(wxCommandEvent& event) {
+    OnCellMenu(CellCommandOf(event.GetId()));
+}
 
 void CWndShield::OnCellMenu(int nCommand) {
     const int nOldDigit = m_nDigit;
@@ -211,9 +215,13 @@ void CWndShield::FlyTo(int x, int y, int nMilliseconds) {
     m_timerFly.Start(FLY_PERIOD_MS);
 }
 
-void CWndShield::StopFlying() { m_timerFly.Stop(); }
+void CWndShield::StopFlying() {
+    m_timerFly.Stop();
+}
 
-bool CWndShield::IsFlying() const { return m_timerFly.IsRunning(); }
+bool CWndShield::IsFlying() const {
+    return m_timerFly.IsRunning();
+}
 
 void CWndShield::FlyStep() {
     m_fFlyX += m_fFlyStepX;

@@ -10,12 +10,12 @@
 
 class CWndWeblink : public wxWindow {
 public:
-    wxCursor m_hCursor;   // the hand, over the link text
+    wxCursor m_hCursor;  // the hand, over the link text
     wxString m_strPrefix;
     wxString m_strLink;
     wxString m_strSuffix;
     wxString m_strURL;
-    CRect m_rcLink;       // the link text as last painted; empty before the first paint
+    CRect m_rcLink;  // the link text as last painted; empty before the first paint
 
     CWndWeblink();
     bool Create(wxWindow* pParent, int nID, const wxRect& rect);

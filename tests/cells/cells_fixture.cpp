@@ -57,8 +57,11 @@ void CCellsTest::SetUp() {
 
 void CCellsTest::TearDown() {
     if (wxWindow* pCapture = wxWindow::GetCapture()) pCapture->ReleaseMouse();
-    m_pFrame->Destroy();
-    Pump();
+    // Nothing was made when the set-up stopped early.
+    if (m_pFrame) {
+        m_pFrame->Destroy();
+        Pump();
+    }
     m_pPlatform.reset();
 }
 

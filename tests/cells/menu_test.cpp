@@ -68,7 +68,8 @@ TEST(CellMenu, ContentsForEachKindOfCell) {
          "digit >\n" + COLORS_NONE + TAIL},
         {"colour mark checked", State(0, 3, false, {}, {}, 4),
          "Erase digit 32802\nColor >\n  none 32820\n  white 32821\n  red 32822\n  orange 32823\n"
-         "  green 32824 [x]\n  blue 32825\n" + TAIL},
+         "  green 32824 [x]\n  blue 32825\n" +
+             TAIL},
     };
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.pszCase);

@@ -8,9 +8,7 @@ namespace {
 class ShieldFly : public CCellsTest {};
 
 TEST_F(ShieldFly, FortyStepsEndOnTheTarget) {
-    const struct {
-        int x, y;
-    } aTargets[] = {{558, 610}, {3, 7}, {-500, -500}, {24, 24}};
+    const struct { int x, y; } aTargets[] = {{558, 610}, {3, 7}, {-500, -500}, {24, 24}};
     for (const auto& t : aTargets) {
         SCOPED_TRACE(testing::Message() << t.x << "," << t.y);
         CWndShield& cell = Cell(0, 0);

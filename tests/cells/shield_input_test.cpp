@@ -39,7 +39,12 @@ TEST_F(ShieldInput, PressesThatDoNotPlaceAFigure) {
         {"pressed cell keeps its candidates", true, false, true, 0, true, {}},
         {"a figure is never changed by a click", true, false, false, 7, true, {"press 100 1 0"}},
         {"hidden candidates never press", false, false, false, 0, false, {}},
-        {"hidden candidates release a pressed cell", false, false, true, 0, false,
+        {"hidden candidates release a pressed cell",
+         false,
+         false,
+         true,
+         0,
+         false,
          {"press 100 0 0"}},
     };
     for (const auto& c : aCases) {

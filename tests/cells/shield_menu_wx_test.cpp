@@ -26,7 +26,8 @@ std::vector<std::string> Labels(const wxMenu& menu) {
     for (const wxMenuItem* pItem : menu.GetMenuItems()) {
         std::string str = pItem->GetItemLabelText().utf8_string();
         if (pItem->IsCheckable() && pItem->IsChecked()) str += " [x]";
-        if (pItem->IsSubMenu()) str += " >" + std::to_string(pItem->GetSubMenu()->GetMenuItemCount());
+        if (pItem->IsSubMenu())
+            str += " >" + std::to_string(pItem->GetSubMenu()->GetMenuItemCount());
         a.push_back(str);
     }
     return a;

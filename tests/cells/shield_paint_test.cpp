@@ -2,6 +2,9 @@
 // its rectangle, hovered and disabled candidates; and the shared fonts.
 #include <gtest/gtest.h>
 
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+
 #include <cstdlib>
 
 #include "cells/shield_colors.h"
@@ -19,7 +22,9 @@ std::ostream& operator<<(std::ostream& out, const CRgb& c) {
     return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
-CRgb Rgb(uint32_t clr) { return {RedOf(clr), GreenOf(clr), BlueOf(clr)}; }
+CRgb Rgb(uint32_t clr) {
+    return {RedOf(clr), GreenOf(clr), BlueOf(clr)};
+}
 CRgb At(const wxImage& image, int x, int y) {
     return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
 }
@@ -217,7 +222,7 @@ TEST_F(ShieldPaint, FontsAreMadeOnlyWhenTheirSizeChanges) {
     b.SetSize(50, 50);
     a.m_nDigit = 1;
     Render(a);
-    // The stand-ins of the design's faces; the line fits the asked height.
+    // The stand-ins of the asked faces; the line fits the asked height.
     EXPECT_EQ("OCRA", CandidateFont().FaceName());
     EXPECT_EQ("Comic Neue", DigitFont().FaceName());
     EXPECT_LE(DigitFont().LineHeight(), 40);
@@ -276,6 +281,38 @@ TEST_F(ShieldPaint, KeptGlyphsMatchTheTextRenderer) {
         EXPECT_LE(nWorst, 30);
         EXPECT_LE(nSum, 2500) << "about one level per pixel on average";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The window's own paint on the screen shows what a rendering into a bitmap shows.
+TEST_F(ShieldPaint, TheScreenShowsTheSamePicture) {
+    CWndShield& cell = Cell(2, 2);
+    SetPossible(cell, {1, 3, 4, 6, 9});
+    cell.m_abCandEnabled[4] = false;
+    cell.m_nHover = 6;
+    cell.m_bHoverBack = true;
+    cell.m_nColor = 4;
+    cell.LayoutCandidates();
+    cell.Refresh(false);
+    cell.Update();
+    Pump();
+    const wxImage expected = Render(cell);
+    wxBitmap shot(50, 50, 24);
+    {
+        wxScreenDC screen;
+        wxMemoryDC dc(shot);
+        const wxPoint pt = cell.GetScreenPosition();
+        dc.Blit(0, 0, 50, 50, &screen, pt.x, pt.y);
+    }
+    const wxImage seen = shot.ConvertToImage();
+    int nWorst = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x)
+            nWorst = std::max(nWorst, Distance(At(seen, x, y), At(expected, x, y)));
+    EXPECT_LE(nWorst, 30);
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ TEST_F(Weblink, PaintsThreePiecesAndOnlyTheBlueOneOpens) {
     } aCases[] = {
         {wxPoint(rc.left, 0), true},
         {wxPoint(rc.right - 1, rc.bottom - 1), true},
-        {wxPoint(rc.left - 1, 3), false},    // prefix
-        {wxPoint(rc.right, 3), false},       // suffix
+        {wxPoint(rc.left - 1, 3), false},  // prefix
+        {wxPoint(rc.right, 3), false},     // suffix
         {wxPoint(rc.left + 3, rc.bottom), false},
     };
     for (const auto& c : aCases) {
@@ -116,7 +116,8 @@ TEST_F(Weblink, TheHandShowsOverTheLinkAndStaysUntilThePointerLeaves) {
     EXPECT_TRUE(m_pLink->GetCursor().IsOk());
     EXPECT_TRUE(m_pLink->GetCursor().GetRefData() == m_pLink->m_hCursor.GetRefData());
     Mouse(*m_pLink, wxEVT_MOTION, wxPoint(rc.right + 5, 4));
-    EXPECT_TRUE(m_pLink->GetCursor().GetRefData() == m_pLink->m_hCursor.GetRefData()) << "the suffix keeps the hand";
+    EXPECT_TRUE(m_pLink->GetCursor().GetRefData() == m_pLink->m_hCursor.GetRefData())
+        << "the suffix keeps the hand";
     Mouse(*m_pLink, wxEVT_LEAVE_WINDOW, wxPoint(310, 4));
     EXPECT_FALSE(m_pLink->GetCursor().IsOk());
 }

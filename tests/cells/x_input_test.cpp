@@ -14,12 +14,14 @@
 
 namespace {
 
-bool HaveXdotool() { return std::system("command -v xdotool >/dev/null 2>&1") == 0; }
+bool HaveXdotool() {
+    return std::system("command -v xdotool >/dev/null 2>&1") == 0;
+}
 
 class XInput : public CCellsTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(HaveXdotool()) << "xdotool is missing: install the package xdotool";
+        if (!HaveXdotool()) GTEST_FAIL() << "xdotool is missing: install the package xdotool";
         CCellsTest::SetUp();
     }
     // Runs xdotool, then lets the program handle what it sent.
@@ -60,7 +62,8 @@ TEST_F(XInput, ADragPressesTheThreeCellsItCrosses) {
     for (int y : {45, 8}) {
         SCOPED_TRACE(y);
         for (CWndShield* pCell : m_apCells) pCell->InitShield();
-        for (int nCol = 0; nCol < 9; ++nCol) SetPossible(Cell(4, nCol), {1, 2, 3, 4, 5, 6, 7, 8, 9});
+        for (int nCol = 0; nCol < 9; ++nCol)
+            SetPossible(Cell(4, nCol), {1, 2, 3, 4, 5, 6, 7, 8, 9});
         m_owner.reports.clear();
         Drag(OnScreen(Cell(4, 1), wxPoint(45, 45)), OnScreen(Cell(4, 3), wxPoint(25, y)));
         for (int nCol = 0; nCol < 9; ++nCol) {
