@@ -156,7 +156,7 @@ bool CFrameMain::TryBefore(wxEvent& event) {
 void CFrameMain::OnClose(wxCloseEvent& event) {
     // A creation run still uses the document: stop it and close once it has returned.
     if (m_pManager->IsBusy()) {
-        m_bCloseHeld = true;
+        m_bWasBusy = true;
         TheApp().CloseAfterRun();
         if (event.CanVeto()) event.Veto();
         return;
@@ -166,10 +166,13 @@ void CFrameMain::OnClose(wxCloseEvent& event) {
 
 void CFrameMain::OnIdle(wxIdleEvent& event) {
     UpdateIndicators(ReadLockKeys());
-    // A close held back during a flight of the cell windows goes ahead once it has landed (a
-    // creation run lets it go itself; a second call then finds nothing to do).
-    if (m_bCloseHeld && !m_pManager->IsBusy()) {
-        m_bCloseHeld = false;
+    // A flight of the cell windows holds back what a creation run holds back (a close); once
+    // the board is free again it goes ahead. After a creation run, which lets it go itself,
+    // this finds nothing left to do.
+    if (m_pManager->IsBusy()) {
+        m_bWasBusy = true;
+    } else if (m_bWasBusy) {
+        m_bWasBusy = false;
         TheApp().OnRunEnded();
     }
     event.Skip();

@@ -52,7 +52,7 @@ private:
     CLockKeys m_lockKeys;
     bool m_bIndicatorsShown = false;
     std::unique_ptr<CClockPane> m_pClockPane;
-    bool m_bCloseHeld = false;  // a close waits for a long run or a flight to end
+    bool m_bWasBusy = false;  // a long run or a flight held something back
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -103,3 +103,11 @@ void CViewSuDoKu::BroadcastHover(int nRow, int nCol, int nDigit) {
         pShield->m_bHoverBack = bFlag;
     }
 }
+
+void CViewSuDoKu::ClearHover() {
+    if (!m_aShield[0]) return;
+    UpdateBands(-1, -1);
+    SetHighlightDigit(-1, -1, 0);
+    BroadcastHover(-1, -1, 0);
+    m_nHoverRow = m_nHoverCol = -1;
+}

@@ -141,6 +141,7 @@ void CViewSuDoKu::OnDocumentUpdate(int nHint) {
 void CViewSuDoKu::OnHintEraseAll() {
     StopAutoFill();
     StopFlights();
+    ClearHover();
     for (CWndShield* pShield : m_aShield) pShield->ResetShield();
     RefreshCandidates();
     PlaceCells();
@@ -150,6 +151,7 @@ void CViewSuDoKu::OnHintEraseAll() {
 void CViewSuDoKu::OnHintNewGame() {
     StopAutoFill();
     StopFlights();
+    ClearHover();
     for (CWndShield* pShield : m_aShield) pShield->ResetShield();
     RefreshCandidates();
     InvalidateView();
@@ -161,6 +163,7 @@ void CViewSuDoKu::OnHintNewGame() {
 void CViewSuDoKu::OnHintPuzzleLoaded() {
     StopAutoFill();
     StopFlights();
+    ClearHover();
     for (int nCell = 0; nCell < 81; ++nCell) {
         CWndShield* pShield = m_aShield[nCell];
         pShield->m_nColor = 0;

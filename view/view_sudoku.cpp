@@ -78,6 +78,11 @@ bool CViewSuDoKu::OnCreate(wxDocument* pDoc, long nFlags) {
                                           g_szWebVersion));
     m_wndLink->Create(m_pCanvas, 1, wxRect(0, 0, 16, 300));
 
+    // The first game of the process arrives without a hint: the windows start from the board.
+    if (m_pObserved) {
+        for (int nCell = 0; nCell < 81; ++nCell) PushCell(nCell, true);
+        RefreshCandidates();
+    }
     pFrame->SendSizeEvent();
     OnSize(ClientHeight());
     Activate(true);

@@ -207,6 +207,8 @@ private:
     void PushCell(int nCell, bool bDigit);
     void ReleaseCell(int nCell);
     void StopFlights();
+    // No hovered cell, digit or bands: the game under them has gone.
+    void ClearHover();
     bool IsConfigure() const;
 
     void OnHintEraseAll();

@@ -220,3 +220,33 @@ TEST(Flights, CommandsThatReplaceTheGameWaitForTheFlight) {
     EXPECT_EQ(5, Doc().m_board.m_aCells[0]);
     EXPECT_TRUE(QueryUi(wxID_NEW).bEnabled);
 }
+
+// The window closed during a flight: the close waits for the landing, then goes ahead (and a
+// modified game still asks first; Cancel keeps the window for the tests that follow).
+TEST(Flights, ACloseDuringAFlightGoesAheadAfterTheLanding) {
+    FreshBoard();
+    bool bVetoed = false;
+    App().CallAfter([&] {
+        if (!View().IsFlying()) return;
+        bVetoed = !Frame().Close();
+    });
+    OpenPuzzle(g_szPuzzle);
+    EXPECT_TRUE(bVetoed);
+    EXPECT_FALSE(Frame().IsBeingDeleted());
+    // Every window landed at once.
+    for (int nCell = 0; nCell < 81; ++nCell) {
+        if (g_szPuzzle[nCell] == '0') {
+            EXPECT_TRUE(OnSquare(nCell)) << nCell;
+        }
+    }
+    Doc().SetDigit(0, 2, 4);
+    ASSERT_TRUE(Doc().IsModified());
+    Boxes().answers = {platform::IDCANCEL};
+    const size_t nBoxes = Boxes().shown.size();
+    PumpUntil([&] { return Boxes().shown.size() > nBoxes; }, 3000);
+    ASSERT_GT(Boxes().shown.size(), nBoxes);
+    EXPECT_EQ(0u, Boxes().shown.back().strText.find("Save changes to"));
+    EXPECT_FALSE(Frame().IsBeingDeleted());
+    // Nothing is held back any more: the next flight pumps as usual.
+    EXPECT_FALSE(App().GetUi().IsQuitRequested());
+}

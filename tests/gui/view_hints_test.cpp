@@ -50,8 +50,12 @@ TEST(ViewHints, EraseAllClearsEveryWindowAndPutsItBack) {
     ASSERT_EQ(4, Shield(EMPTY_CELL).m_nDigit);
     ASSERT_FALSE(Shield(0).GetRect().Intersects(View().GetCanvas()->GetClientRect()));
     StartAutoFill();
+    // A fly-away in progress ("Remove...").
+    Shield(EMPTY_CELL + 1).FlyTo(600, 700, 2000);
+    ASSERT_TRUE(Shield(EMPTY_CELL + 1).IsFlying());
 
     SendCommand(ID_EDIT_ERASE_ALL);
+    EXPECT_FALSE(Shield(EMPTY_CELL + 1).IsFlying());
     for (int nCell = 0; nCell < 81; ++nCell) {
         EXPECT_EQ(0, Shield(nCell).m_nDigit) << nCell;
         EXPECT_EQ(0, Shield(nCell).m_nColor) << nCell;
@@ -84,7 +88,20 @@ TEST(ViewHints, ALoadedGameShowsItsOwnFiguresAndFlags) {
         Shield(nCell).m_bPressed = true;
     }
     StartAutoFill();
+    // The pointer was on a palette digit and on a cell of the old game.
+    View().m_bRedLines = true;
+    View().OnMouseMove(View().PaletteRect(5).left + 5, View().PaletteRect(5).top + 5);
+    ASSERT_EQ(5, View().m_nHighlightDigit);
+    View().OnCellMouseMove(CellId(0, 0));
+    ASSERT_TRUE(Shield(1).m_bHighlight);
     ASSERT_NE(nullptr, App().GetDocManager()->CreateDocument(strPath, wxDOC_SILENT));
+    // The old game's hover is gone with it.
+    EXPECT_EQ(0, View().m_nHighlightDigit);
+    EXPECT_EQ(-1, View().m_nHoverRow);
+    EXPECT_EQ(CRect{}, View().m_rcRowBand);
+    EXPECT_FALSE(Shield(1).m_bHighlight);
+    EXPECT_EQ(0, Shield(1).m_nHover);
+    View().m_bRedLines = false;
 
     const CBoard& board = Doc().m_board;
     for (int nCell = 0; nCell < 81; ++nCell) {
@@ -284,8 +301,15 @@ TEST(ViewReports, RemoveAnsweredNoChangesNothingButTheSelection) {
     FreshBoard();
     OpenPuzzle(g_szPuzzle);
     Shield(3).m_bPressed = true;
+    g_bShowCandidates = true;
+    View().RefreshCandidates();
+    Shield(EMPTY_CELL).LayoutCandidates();
+    const CRect rcCandidate = Shield(EMPTY_CELL).m_rcCand[4];
+    ASSERT_FALSE(rcCandidate.IsEmpty());
     Boxes().answers.push_back(platform::IDNO);
     View().OnCellRemove(EMPTY_ID);
+    // Pressed for the question and released after it, with no pressed offset left.
+    EXPECT_EQ(rcCandidate, Shield(EMPTY_CELL).m_rcCand[4]);
     EXPECT_EQ(1u, Boxes().shown.size());
     EXPECT_FALSE(Doc().m_board.m_abGiven[EMPTY_CELL]);
     EXPECT_FALSE(Doc().IsModified());

@@ -5,6 +5,7 @@
 #include <wx/image.h>
 
 #include "app/command_ids.h"
+#include "app/frame_main.h"
 #include "app/wx_doc_sudoku.h"
 #include "cells/shield_globals.h"
 #include "cells/wnd_shield.h"
@@ -196,4 +197,25 @@ TEST(ViewPainting, HoverMarksAndBands) {
     SendCommand(ID_VIEW_RED_LINES);
     view.OnMouseMove(790, 590);
     EXPECT_EQ(0, view.m_nHighlightDigit);
+}
+
+// The first game of the process comes without an update hint: its empty board still offers every
+// candidate.
+TEST(ViewLayout, TheFirstBoardOffersEveryCandidate) {
+    // A view of its own, as the program's start creates it, on the empty game.
+    FreshBoard();
+    CViewSuDoKu* pView = new CViewSuDoKu;
+    pView->SetDocument(&Doc());
+    ASSERT_TRUE(pView->OnCreate(&Doc(), 0));
+    for (int nCell = 0; nCell < 81; ++nCell)
+        for (int d = 1; d <= 9; ++d) EXPECT_TRUE(pView->m_aShield[nCell]->m_abCandPossible[d]);
+    wxWindow* pCanvas = pView->GetCanvas();
+    pView->OnClose(true);
+    Doc().RemoveView(pView);
+    delete pView;
+    pCanvas->Destroy();
+    View().Activate(true);
+    Frame().SendSizeEvent();
+    Pump();
+    EXPECT_EQ(View().GetCanvas()->GetSize(), Frame().GetClientSize());
 }

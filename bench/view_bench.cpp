@@ -1,0 +1,114 @@
+// A full repaint of the board at the main window's size (800 x 630 window, the board view and
+// its 81 cell windows), into a memory bitmap and on the screen. Runs on an X display:
+// tests/desktop_gui/run_with_xvfb.sh gives it a private Xvfb.
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/docview.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+
+#include <cstdio>
+
+#include "cells/shield_globals.h"
+#include "cells/wnd_shield.h"
+#include "document/doc_sudoku.h"
+#include "document/move.h"
+#include "view/view_sudoku.h"
+
+namespace {
+
+// The game document as a wx document, as the program has it.
+class CBenchDoc : public wxDocument, public CDocSuDoKu {};
+
+const char* const PUZZLE =
+    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+
+wxFrame* g_pFrame = nullptr;
+CBenchDoc* g_pDoc = nullptr;
+CViewSuDoKu* g_pView = nullptr;
+
+// A game in progress: the givens, a few figures of the player's, candidates shown, some off.
+void BuildGame() {
+    g_pFrame = new wxFrame(nullptr, wxID_ANY, "bench", wxPoint(0, 0), wxSize(800, 630));
+    wxTheApp->SetTopWindow(g_pFrame);
+    g_pDoc = new CBenchDoc;
+    CBoard& board = g_pDoc->m_board;
+    for (int i = 0; i < 81; ++i) {
+        const int d = PUZZLE[i] - '0';
+        board.m_aSolution[i] = board.m_aCells[i] = d;
+        board.m_abGiven[i] = d != 0;
+    }
+    board.Solve();
+    g_pDoc->m_bConfigure = false;
+    g_pDoc->RefreshProperties();
+    g_pView = new CViewSuDoKu;
+    g_pView->SetDocument(g_pDoc);
+    g_pView->OnCreate(g_pDoc, 0);
+    g_pFrame->Show();
+    for (int i : {2, 3, 5, 6, 7, 8}) g_pDoc->SetDigit(i / 9, i % 9, board.m_aSolution[i]);
+    for (int i = 20; i < 60; i += 3) g_pDoc->SetCandidate(i / 9, i % 9, 1 + i % 9, false);
+    g_pView->OnDocumentUpdate(HINT_CELLS_CHANGED);
+    g_bShowCandidates = true;
+    g_pView->m_bRedLines = true;
+    g_pView->OnCellMouseMove(CellId(4, 4));
+    for (int i = 0; i < 20; ++i) wxYield();
+}
+
+void BM_FullRepaintIntoBitmap(benchmark::State& state) {
+    const wxSize size = g_pView->GetCanvas()->GetClientSize();
+    wxBitmap bitmap(size, 24);
+    wxMemoryDC dc(bitmap);
+    for (auto _ : state) {
+        dc.SetDeviceOrigin(0, 0);
+        g_pView->DrawBoard(dc, CRect{0, 0, size.x, size.y});
+        for (CWndShield* pCell : g_pView->m_aShield) {
+            const wxPoint pt = pCell->GetPosition();
+            if (pt.x < 0 || pt.y < 0) continue;  // parked: a given's window
+            dc.SetDeviceOrigin(pt.x, pt.y);
+            pCell->Paint(dc);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["client_height"] = size.y;
+}
+BENCHMARK(BM_FullRepaintIntoBitmap)->Unit(benchmark::kMillisecond);
+
+// The whole window invalidated and painted through the toolkit, as a scheme change does it.
+void BM_FullRepaintOnScreen(benchmark::State& state) {
+    for (auto _ : state) {
+        g_pView->OnScheme(2);
+        g_pFrame->Update();
+    }
+}
+BENCHMARK(BM_FullRepaintOnScreen)->Unit(benchmark::kMillisecond);
+
+class CBenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    wxApp::SetInstance(new CBenchApp);
+    int nWxArgc = 1;
+    if (!wxEntryStart(nWxArgc, argv)) {
+        std::fprintf(stderr, "wx could not start (no display?)\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    BuildGame();
+    benchmark::RunSpecifiedBenchmarks();
+    // The view first, as the document manager closes it, then the window; the document, which
+    // has no manager here, goes with the process.
+    g_pDoc->RemoveView(g_pView);
+    g_pView->SetDocument(nullptr);
+    g_pView->SetFrame(nullptr);
+    delete g_pView;
+    delete g_pFrame;
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}
