@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <iostream>
 
 #include "tests/e2e/puzzles.h"
 #include "tests/e2e/session.h"
@@ -59,11 +58,8 @@ TEST(EndToEnd, TruncatedFileOnTheCommandLine) {
 
     // Still usable: a given entered by a click.
     ASSERT_TRUE(session.Menu('v', {"c"}));  // View, Candidates
-    if (!session.ShowsCandidates(*board, 4, 4)) {
-        // The empty game of a start offers no candidates until the game first changes.
-        std::cout << "NOTE: the empty game after the bad file shows no pencil candidates\n";
-        ASSERT_TRUE(session.NewManualGame(*board));
-    }
+    ASSERT_TRUE(session.WaitMainStill());
+    ASSERT_TRUE(session.ShowsCandidates(*board, 4, 4)) << "the empty game shows no candidates";
     ASSERT_TRUE(session.ClickCandidate(*board, CGrid{}, 4, 4, 5));
     EXPECT_TRUE(CSession::WaitUntil(
         [&] {

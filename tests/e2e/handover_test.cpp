@@ -45,10 +45,10 @@ TEST(EndToEnd, SecondStartHandsItsFileOver) {
     std::optional<CBoardGeometry> board = session.FindBoard();
     ASSERT_TRUE(board);
     ASSERT_TRUE(session.MoveAway(*board));
-    ASSERT_TRUE(session.WaitMainStill());
+    const CGrid givens = GridFromText(PUZZLE);
+    EXPECT_TRUE(session.WaitForGivens(*board, givens));
     CImage image = session.GrabMain();
     session.Shot("handed-over-board", image);
-    const CGrid givens = GridFromText(PUZZLE);
     for (int nCell = 0; nCell < 81; ++nCell) {
         CBox square = board->CellRect(nCell / 9, nCell % 9);
         if (givens[nCell])

@@ -62,11 +62,11 @@ TEST(EndToEnd, ImportTypedPuzzle) {
     ASSERT_TRUE(
         CSession::WaitUntil([&] { return !session.WindowTitled("Import a Sudoku puzzle"); }, 5000));
     ASSERT_TRUE(session.MoveAway(*board));
-    ASSERT_TRUE(session.WaitMainStill());
+    const CGrid givens = GridFromText(PUZZLE);
+    EXPECT_TRUE(session.WaitForGivens(*board, givens));
     CImage image = session.GrabMain();
     session.Shot("imported", image);
 
-    const CGrid givens = GridFromText(PUZZLE);
     for (int nCell = 0; nCell < 81; ++nCell) {
         CBox square = board->CellRect(nCell / 9, nCell % 9);
         if (givens[nCell])
@@ -83,7 +83,7 @@ TEST(EndToEnd, ImportTypedPuzzle) {
     ASSERT_TRUE(WriteFileBytes(session.Path("same.sud"), SudBytes(GameFromPuzzle(PUZZLE))));
     ASSERT_TRUE(session.Start({session.Path("same.sud")}));
     ASSERT_TRUE(session.MoveAway(*board));
-    ASSERT_TRUE(session.WaitMainStill());
+    EXPECT_TRUE(session.WaitForGivens(*board, givens));
     const CImage fileLines = session.GrabMain().Crop(PropertyArea(*board));
     session.Shot("file-lines", fileLines);
     EXPECT_TRUE(fileLines == importedLines)

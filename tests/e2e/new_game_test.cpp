@@ -87,16 +87,15 @@ TEST(EndToEnd, NewGameCreatedWhileTheWindowAnswers) {
     ASSERT_TRUE(CSession::WaitUntil([&] { return !session.WindowTitled("SuDoKu Numora"); }, 5000));
 
     ASSERT_TRUE(session.MoveAway(*board));
+    // The cell windows of the givens fly off the board, the others to their squares.
+    int nGivens = -1;
+    EXPECT_TRUE(CSession::WaitUntil(
+        [&] { return (nGivens = CountGivens(session.GrabMain(), *board)) >= 17; }, 15000))
+        << "no created puzzle on the board";
     ASSERT_TRUE(session.WaitMainStill());
     CImage image = session.GrabMain();
     session.Shot("created", image);
-    int nGivens = 0;
-    for (int nCell = 0; nCell < 81; ++nCell) {
-        CBox square = board->CellRect(nCell / 9, nCell % 9);
-        bool bGiven = ShowsGiven(image, square);
-        nGivens += bGiven;
-        EXPECT_TRUE(bGiven || ShowsCellWindow(image, square)) << "square " << nCell;
-    }
+    nGivens = CountGivens(image, *board);
     EXPECT_GE(nGivens, 17);
     EXPECT_LE(nGivens, 60);
 
@@ -111,7 +110,7 @@ TEST(EndToEnd, NewGameCreatedWhileTheWindowAnswers) {
     ASSERT_TRUE(WriteFileBytes(session.Path("rated1.sud"), SudBytes(GameFromPuzzle(PUZZLE))));
     ASSERT_TRUE(session.Start({session.Path("rated1.sud")}));
     ASSERT_TRUE(session.MoveAway(*board));
-    ASSERT_TRUE(session.WaitMainStill());
+    EXPECT_TRUE(session.WaitForGivens(*board, GridFromText(PUZZLE)));
     const CImage known = lines(session.GrabMain());
     session.Shot("created-lines", created);
     session.Shot("rating-1-lines", known);

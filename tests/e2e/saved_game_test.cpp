@@ -35,7 +35,7 @@ TEST(EndToEnd, PlayUndoRedoSave) {
     std::optional<CBoardGeometry> board = session.FindBoard();
     ASSERT_TRUE(board);
     ASSERT_TRUE(session.MoveAway(*board));
-    ASSERT_TRUE(session.WaitMainStill());
+    EXPECT_TRUE(session.WaitForGivens(*board, opened.cells));
     CImage image = session.GrabMain();
     session.Shot("opened", image);
     for (int nCell = 0; nCell < 81; ++nCell) {

@@ -21,6 +21,18 @@ TEST(EndToEnd, ColourSchemesWithEyeCatcher) {
     ASSERT_TRUE(session.Start({session.Path("game.sud")}));
     std::optional<CBoardGeometry> board = session.FindBoard();
     ASSERT_TRUE(board);
+    ASSERT_TRUE(session.MoveAway(*board));
+    // The player's figures stay in their cell windows; only the givens' windows fly away.
+    CGrid givens = GridFromText(PUZZLE);
+    EXPECT_TRUE(CSession::WaitUntil(
+        [&] {
+            CImage shown = session.GrabMain();
+            for (int nCell = 0; nCell < 81; ++nCell)
+                if (givens[nCell] && !ShowsGiven(shown, board->CellRect(nCell / 9, nCell % 9)))
+                    return false;
+            return true;
+        },
+        15000));
     const int g = board->Gap();
 
     const struct {

@@ -55,7 +55,8 @@ CSession::CSession() {
     std::cout << "screenshots: " << m_strShots << std::endl;
     if (!m_display.IsOpen()) {
         const char* szDisplay = std::getenv("DISPLAY");
-        ADD_FAILURE() << "cannot open the X display " << (szDisplay ? szDisplay : "(DISPLAY unset)");
+        ADD_FAILURE() << "cannot open the X display "
+                      << (szDisplay ? szDisplay : "(DISPLAY unset)");
     }
 }
 
@@ -242,6 +243,11 @@ std::optional<CBoardGeometry> CSession::FindBoard(int nTimeoutMs) const {
     return board;
 }
 
+bool CSession::WaitForGivens(const CBoardGeometry& board, const CGrid& givens, int nTimeoutMs) {
+    return WaitUntil([&] { return ShowsGivens(GrabMain(), board, givens); }, nTimeoutMs) &&
+           WaitMainStill();
+}
+
 bool CSession::MoveAway(const CBoardGeometry& board) {
     auto [x, y] = board.QuietPoint();
     // Two moves: a cell that holds the pointer lets go at the first.
@@ -294,26 +300,6 @@ bool CSession::ClickCandidate(const CBoardGeometry& geometry, const CGrid& board
     return true;
 }
 
-bool CSession::NewManualGame(const CBoardGeometry& board) {
-    if (!MoveAway(board) || !Keys({"ctrl+n"})) return false;
-    std::optional<CTopWindow> dialog;
-    if (!WaitUntil([&] { return (dialog = WindowTitled("New Game")).has_value(); }, 5000)) {
-        ADD_FAILURE() << "the New Game dialog did not open";
-        return false;
-    }
-    WaitStill(dialog->box);
-    // In dialog units of its 225 x 67: the radio button at 7,7, OK at 168,28 (50 x 14).
-    const CBox& box = dialog->box;
-    if (!Click(box.left + 20 * box.Width() / 225, box.top + 12 * box.Height() / 67) ||
-        !Click(box.left + 193 * box.Width() / 225, box.top + 35 * box.Height() / 67))
-        return false;
-    if (!WaitUntil([&] { return !WindowTitled("New Game"); }, 5000)) {
-        ADD_FAILURE() << "the New Game dialog did not close";
-        return false;
-    }
-    return MoveAway(board) && WaitMainStill();
-}
-
 bool CSession::ShowsCandidates(const CBoardGeometry& board, int nRow, int nCol) const {
     CBox square = board.CellRect(nRow, nCol);
     return m_display.Grab(square).CountNear({0, 0, square.Width(), square.Height()},
@@ -361,13 +347,25 @@ bool ShowsCellWindow(const CImage& image, const CBox& square, int nScheme) {
     return nTile >= inner.Width() * inner.Height() / 3;
 }
 
-bool ShowsCellFigure(const CImage& image, const CBox& square, int nScheme) {
-    const CSchemeColours& colours = g_aSchemes[nScheme];
-    CBox inner = Inner(square);
-    return ShowsCellWindow(image, square, nScheme) &&
-           image.CountNear(inner, colours.cellFigure, 60) +
-                   image.CountNear(inner, colours.cellHover, 60) >=
-               20;
+bool ShowsGivens(const CImage& image, const CBoardGeometry& board, const CGrid& givens) {
+    for (int nCell = 0; nCell < 81; ++nCell) {
+        CBox square = board.CellRect(nCell / 9, nCell % 9);
+        if (givens[nCell] ? !ShowsGiven(image, square) : !ShowsCellWindow(image, square))
+            return false;
+    }
+    return true;
+}
+
+int CountGivens(const CImage& image, const CBoardGeometry& board) {
+    int nGivens = 0;
+    for (int nCell = 0; nCell < 81; ++nCell) {
+        CBox square = board.CellRect(nCell / 9, nCell % 9);
+        if (ShowsGiven(image, square))
+            ++nGivens;
+        else if (!ShowsCellWindow(image, square))
+            return -1;
+    }
+    return nGivens;
 }
 
 }  // namespace e2e

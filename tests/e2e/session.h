@@ -73,6 +73,10 @@ public:
 
     // The board: found by its black frame (colour scheme "3x3w") within nTimeoutMs.
     std::optional<CBoardGeometry> FindBoard(int nTimeoutMs = 10000) const;
+    // Waits until the board shows exactly these givens, every other square covered by its cell
+    // window: cell windows fly into place after a game arrives, and a still screen alone can
+    // be a pause before the flight.
+    bool WaitForGivens(const CBoardGeometry& board, const CGrid& givens, int nTimeoutMs = 15000);
     // Moves the pointer to the view beside the board, where nothing is hovered.
     bool MoveAway(const CBoardGeometry& board);
     // Puts digit d into an empty cell by clicking its pencil candidate (candidates shown, all
@@ -81,8 +85,6 @@ public:
     bool ClickCandidate(const CBoardGeometry& geometry, const CGrid& board, int nRow, int nCol,
                         int nDigit);
 
-    // File New with "Enter a new puzzle manually...": an empty board in configure mode.
-    bool NewManualGame(const CBoardGeometry& board);
     // Whether the empty cell (row, col) shows any pencil candidate.
     bool ShowsCandidates(const CBoardGeometry& board, int nRow, int nCol) const;
 
@@ -101,7 +103,9 @@ private:
 // Whether a square shows a given (the view's own figure, its cell window away) or a cell window.
 bool ShowsGiven(const CImage& image, const CBox& square, int nScheme = 2);
 bool ShowsCellWindow(const CImage& image, const CBox& square, int nScheme = 2);
-// A cell window with a figure in it (and not only its tile).
-bool ShowsCellFigure(const CImage& image, const CBox& square, int nScheme = 2);
+// Whether every square shows a given where givens has a digit and a cell window elsewhere.
+bool ShowsGivens(const CImage& image, const CBoardGeometry& board, const CGrid& givens);
+// The squares that show givens, or -1 when some square shows neither a given nor a cell window.
+int CountGivens(const CImage& image, const CBoardGeometry& board);
 
 }  // namespace e2e

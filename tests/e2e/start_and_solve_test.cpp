@@ -2,8 +2,6 @@
 // candidates, play mode, the puzzle solved by clicks, and the solved sound requested.
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 #include "tests/e2e/colours.h"
 #include "tests/e2e/puzzles.h"
 #include "tests/e2e/session.h"
@@ -35,16 +33,8 @@ TEST(EndToEnd, StartEnterByClicksAndSolve) {
     ASSERT_TRUE(session.Menu('v', {"c"}));  // View, Candidates
     ASSERT_TRUE(session.WaitMainStill());
     session.ShotMain("candidates");
-    if (!session.ShowsCandidates(*board, 0, 0)) {
-        // The board of a first start offers no candidates until the game first changes: this
-        // goes on from the empty board of File New, manual entry, which does.
-        std::cout << "NOTE: the first start's empty board shows no pencil candidates\n";
-        ASSERT_TRUE(session.NewManualGame(*board));
-        session.ShotMain("new-manual-game");
-    }
-    image = session.GrabMain();
     for (int nCell = 0; nCell < 81; ++nCell)
-        EXPECT_TRUE(session.ShowsCandidates(*board, nCell / 9, nCell % 9))
+        ASSERT_TRUE(session.ShowsCandidates(*board, nCell / 9, nCell % 9))
             << "square " << nCell << " shows no candidates";
 
     // Configure mode: each clicked candidate becomes a given, drawn by the view.
