@@ -65,9 +65,11 @@ void CAppSuDoKu::StartDesktopIntegration() {
 
 void CAppSuDoKu::OpenHandedOverFile(const std::string& strPath) {
     if (!m_pFrame || !m_pManager) return;
-    // A creation run is going on: the file waits until it has ended.
+    // A creation run is going on (its pump brought the file here): the file waits for the end
+    // of the run in OnRunEnded. Posted again, it would come straight back through the same
+    // pump, over and over, and the run would never go on.
     if (m_pManager->IsBusy()) {
-        CallAfter([this, strPath] { OpenHandedOverFile(strPath); });
+        m_strWaitingFile = strPath;
         return;
     }
     m_pFrame->Raise();
@@ -76,7 +78,8 @@ void CAppSuDoKu::OpenHandedOverFile(const std::string& strPath) {
 
 bool CAppSuDoKu::OnInit() {
     SetAppName("numora");
-    SetAppDisplayName("SuDoKu Numora");
+    // The application title, which message boxes without a caption of their own carry.
+    SetAppDisplayName(platform::APPLICATION_TITLE);
 
     InstallServices();
 
@@ -190,11 +193,18 @@ void CAppSuDoKu::CloseAfterRun() {
 void CAppSuDoKu::OnRunEnded() {
     // The close may still be refused (Cancel to the save question): later runs pump again.
     m_ui.ClearQuitRequest();
-    if (!m_bCloseAfterRun) return;
-    m_bCloseAfterRun = false;
-    CallAfter([this] {
-        if (m_pFrame) m_pFrame->Close();
-    });
+    std::string strWaiting;
+    strWaiting.swap(m_strWaitingFile);
+    // Closing was the user's last word: a file handed over during the run is not opened.
+    if (m_bCloseAfterRun) {
+        m_bCloseAfterRun = false;
+        CallAfter([this] {
+            if (m_pFrame) m_pFrame->Close();
+        });
+        return;
+    }
+    if (!strWaiting.empty())
+        CallAfter([this, strWaiting] { OpenHandedOverFile(strWaiting); });
 }
 
 void CAppSuDoKu::OnAppAbout(wxCommandEvent&) {

@@ -46,10 +46,11 @@ public:
     void SetDesktopIntegration(bool bEnable, const std::string& strSocket = std::string());
     bool IsListening() const;
 
-    // The window was closed during a long run: the run is asked to stop, and the window
-    // closes once it has returned.
+    // The window was closed during a creation run: the pump reports the quit, the run stops
+    // after its next pass, and the window closes as soon as the run has returned.
     void CloseAfterRun();
-    // Called when a long run has returned.
+    // Called when a creation run has returned: a close asked for during the run goes ahead;
+    // otherwise a file handed over during the run opens now.
     void OnRunEnded();
 
 private:
@@ -76,6 +77,9 @@ private:
     CDocManagerSuDoKu* m_pManager = nullptr;
     CFrameMain* m_pFrame = nullptr;
     bool m_bCloseAfterRun = false;
+    // The file the desktop handed over during a creation run, opened when the run has ended.
+    // A later handover replaces it: the one game window shows the file asked for last.
+    std::string m_strWaitingFile;
     // Set when a print action has done the program's work before the main loop.
     bool m_bFinished = false;
     int m_nExitCode = 0;

@@ -29,7 +29,9 @@ enum class Handler { None, Framework, Document, View, Frame, Application };
 struct CCommandInfo {
     int nId;
     Handler eHandler;
-    bool bHasState;  // an update handler decides enabling, check or radio mark
+    // Held while a creation run is going on: the command would change or replace the game or
+    // start another run, and the run's pump lets commands through. Greyed and ignored meanwhile.
+    bool bHeldWhileBusy;
 };
 
 namespace commands {

@@ -1,5 +1,8 @@
 #include "app/doc_manager.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <wx/config.h>
 #include <wx/filename.h>
 
@@ -7,6 +10,21 @@
 #include "app/file_history.h"
 #include "app/wx_doc_sudoku.h"
 #include "view/view_sudoku.h"
+
+namespace {
+
+// The path made absolute and tidied (no "." or ".." parts), as the handover does it; unchanged
+// when it is empty or the working folder cannot be read.
+wxString AbsolutePath(const wxString& strPath) {
+    if (strPath.empty()) return strPath;
+    std::error_code error;
+    std::filesystem::path path =
+        std::filesystem::absolute(std::filesystem::path(strPath.utf8_string()), error);
+    if (error) return strPath;
+    return wxString::FromUTF8(path.lexically_normal().string());
+}
+
+}  // namespace
 
 // The template's texts: filter name, filter, folder, extension, type names.
 CDocTemplateSuDoKu::CDocTemplateSuDoKu(wxDocManager* pManager)
@@ -67,7 +85,9 @@ wxDocument* CDocManagerSuDoKu::CreateDocument(const wxString& strPathIn, long nF
     if (IsBusy()) return nullptr;
     wxDocTemplate* pTemplate = static_cast<wxDocTemplate*>(GetTemplates().GetFirst()->GetData());
     const bool bNew = (nFlags & wxDOC_NEW) != 0;
-    wxString strPath = strPathIn;
+    // A relative path (the command line gives them) is made absolute before it names the game
+    // or enters the recent-file list, so that both mean the same file from any working folder.
+    wxString strPath = AbsolutePath(strPathIn);
 
     CWxDocSuDoKu* pDoc = GetGameDocument();
     if (!pDoc) {

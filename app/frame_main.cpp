@@ -119,27 +119,8 @@ bool CFrameMain::OpenDroppedFiles(const wxArrayString& files) {
 }
 
 bool CFrameMain::IsHeldWhileBusy(int nId) {
-    if (nId >= wxID_FILE1 && nId < wxID_FILE1 + RECENT_FILES) return true;
-    switch (nId) {
-    case wxID_NEW:
-    case wxID_OPEN:
-    case wxID_SAVE:
-    case wxID_SAVEAS:
-    case ID_FILE_IMPORT:
-    case wxID_UNDO:
-    case ID_EDIT_REDO:
-    case ID_EDIT_CLEAR_SOLUTION:
-    case ID_EDIT_ERASE_ALL:
-    case ID_GAME_PLAY:
-    case ID_GAME_AUTO:
-    case ID_GAME_PREFER_SYMMETRIC:
-    case ID_CHECK_SOLVABLE:
-    case ID_ONLINE_SOLVER:
-    case ID_FILE_EXPORT_HTML:
-        return true;
-    default:
-        return false;
-    }
+    const CCommandInfo* pInfo = commands::FindCommand(nId);
+    return pInfo && pInfo->bHeldWhileBusy;
 }
 
 bool CFrameMain::TryBefore(wxEvent& event) {
@@ -154,7 +135,8 @@ bool CFrameMain::TryBefore(wxEvent& event) {
 }
 
 void CFrameMain::OnClose(wxCloseEvent& event) {
-    // A creation run still uses the document: stop it and close once it has returned.
+    // A creation run still uses the document: it is asked to stop, and the window closes as
+    // soon as the run has returned (a pass later).
     if (m_pManager->IsBusy()) {
         m_bWasBusy = true;
         TheApp().CloseAfterRun();

@@ -28,7 +28,8 @@ public:
     void UpdateIndicators(const CLockKeys& keys);
     CClockPane& ClockPane() { return *m_pClockPane; }
 
-    // Commands that change the game or start another long run wait while one is going on.
+    // The command table's rule: commands that would change or replace the game or start another
+    // run are greyed and ignored while a creation run is going on.
     static bool IsHeldWhileBusy(int nId);
 
 protected:

@@ -74,9 +74,14 @@ bool CWxDocSuDoKu::OnOpenDocument(const wxString& strFile) {
     return CDocSuDoKu::OnOpenDocument(Utf8(strFile));
 }
 
+// wx's save: the game's through DoSaveDocument, then wx's own state of a saved file.
+bool CWxDocSuDoKu::OnSaveDocument(const wxString& strFile) {
+    return wxDocument::OnSaveDocument(strFile);
+}
+
 bool CWxDocSuDoKu::Save() {
     if (GetFilename().empty() || !GetDocumentSaved()) return SaveAs();
-    return wxDocument::OnSaveDocument(GetFilename());
+    return OnSaveDocument(GetFilename());
 }
 
 bool CWxDocSuDoKu::DoSaveDocument(const wxString& strFile) {
@@ -90,7 +95,8 @@ bool CWxDocSuDoKu::OnSaveModified() {
     case platform::IDYES:
         return Save();
     case platform::IDNO:
-        Modify(false);
+        // The changes are given up only when another game takes the board (New, Open and Import
+        // clear the flag then); a cancelled or failed replacement leaves the game modified.
         return true;
     default:
         return false;
@@ -118,8 +124,11 @@ void CWxDocSuDoKu::OnExportHtml(wxCommandEvent&) { OnFileExportHtml(); }
 void CWxDocSuDoKu::OnOnlineSolver(wxCommandEvent&) { CDocSuDoKu::OnOnlineSolver(); }
 
 void CWxDocSuDoKu::OnImport(wxCommandEvent&) {
+    if (IsBusy()) return;
+    // As New and Open do: a modified game is offered for saving before anything else.
+    if (!OnSaveModified()) return;
     CDlgImport dialog(DialogParent());
-    OnFileImport(dialog);
+    if (OnFileImport(dialog)) Modify(false);
 }
 
 void CWxDocSuDoKu::OnUpdateUndo(wxUpdateUIEvent& event) { event.Enable(CanUndo()); }

@@ -1,5 +1,13 @@
 // The game document as the wx document manager sees it: the game's own operations, with wx's
 // modified flag, file name and title kept in step.
+//
+// Both bases use some of the same names. On this class each name has one meaning:
+// - IsModified, SetModifiedFlag, Modify: one flag; the override of IsModified serves both bases.
+// - OnOpenDocument, OnSaveDocument: wx's, taking a file name; they reach the game's through
+//   DoSaveDocument and CDocSuDoKu::OnOpenDocument, and the game's SetPathName keeps wx's file
+//   name and title in step. (Unqualified, OnSaveDocument would name both bases' at once.)
+// - UpdateAllViews(hint): the game's hints, which the view hears as an observer; wx's
+//   UpdateAllViews(sender, hint), reached through a wxDocument pointer, repaints the same view.
 #pragma once
 
 #include <wx/docview.h>
@@ -22,6 +30,7 @@ public:
     // the game, its name and its state as they were.
     bool OnNewDocument() override;
     bool OnOpenDocument(const wxString& strFile) override;
+    bool OnSaveDocument(const wxString& strFile) override;
     // Save writes the file also when nothing changed since the last save.
     bool Save() override;
     bool DoSaveDocument(const wxString& strFile) override;
@@ -29,7 +38,7 @@ public:
     // The document lives as long as the process: closing only asks to save.
     bool OnCloseDocument() override;
 
-    // The game's update hints also repaint wx's views.
+    // The game's update hints (see above).
     using CDocSuDoKu::UpdateAllViews;
 
 private:

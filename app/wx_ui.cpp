@@ -13,18 +13,19 @@ void CWxUi::EndWaitCursor() {
 bool CWxUi::PumpPendingMessages() {
     wxEventLoopBase* pLoop = wxEventLoopBase::GetActive();
     bool bPumped = false;
+    // Once the program is closing nothing more is dispatched: the caller is to end its work.
     if (pLoop) {
         while (!m_bQuitRequested && pLoop->Pending()) {
             if (!pLoop->Dispatch()) break;
             bPumped = true;
         }
     }
-    if (wxTheApp && wxTheApp->HasPendingEvents()) {
+    if (!m_bQuitRequested && wxTheApp && wxTheApp->HasPendingEvents()) {
         wxTheApp->ProcessPendingEvents();
         bPumped = true;
     }
     // Idle handlers that always want more (some controls do) must not keep the caller here.
-    if (bPumped && wxTheApp) {
+    if (bPumped && !m_bQuitRequested && wxTheApp) {
         for (int i = 0; i < 100 && wxTheApp->ProcessIdle(); ++i) {
         }
     }

@@ -11,8 +11,8 @@ public:
     // it asks for more. False once the program has been asked to quit.
     bool PumpPendingMessages() override;
 
-    // Set when the user closed the window during a long operation: the pump then reports the
-    // quit so that the operation ends early.
+    // Set when the user closed the window during a creation run: from then on the pump
+    // dispatches nothing and reports the quit, and the run stops after its next pass.
     void RequestQuit() { m_bQuitRequested = true; }
     bool IsQuitRequested() const { return m_bQuitRequested; }
     void ClearQuitRequest() { m_bQuitRequested = false; }

@@ -1,10 +1,11 @@
 // The two creation runs: CreatePuzzle (ten seconds of generating and rating, progress in the
 // property lines) and CreateYearFiles (the batch of rated puzzle files).
-#include <cstdio>
+#include <cstdint>
 #include <string>
 #include <thread>
 
 #include "document/doc_sudoku.h"
+#include "document/format_text.h"
 #include "engine/batch.h"
 #include "engine/creation.h"
 #include "engine/random.h"
@@ -16,12 +17,6 @@ constexpr unsigned CREATION_SECONDS = 10;
 constexpr unsigned BEEP_AFTER_SECONDS = 8;
 constexpr unsigned BEEP_PAUSE_MS = 10;
 constexpr int HISTOGRAM_SHOWN = 8;  // ratings 0..7
-
-std::string Format(const char* szFormat, int a, int b) {
-    char sz[128];
-    std::snprintf(sz, sizeof sz, szFormat, a, b);
-    return sz;
-}
 
 // Marks the document busy for the life of a run, so that commands arriving through the message
 // pump leave the board alone.
@@ -53,21 +48,27 @@ public:
             m_bBeeped = true;
             platform::Sleep(BEEP_PAUSE_MS);
         }
-        platform::PumpPendingMessages();
-        astr[1] = Format(" puzzle %d after %d seconds", progress.nPass,
-                         static_cast<int>(progress.nSeconds));
-        astr[2] = Format(" difficulty %d (best found is %d)", progress.nRating, progress.nBestRating);
+        // The pump reports false once the program is closing: the run then ends after the
+        // next pass instead of going on for the rest of its ten seconds.
+        if (!platform::PumpPendingMessages()) m_bStopped = true;
+        astr[1] = FormatText(" puzzle %d after %d seconds", progress.nPass,
+                             static_cast<int>(progress.nSeconds));
+        astr[2] =
+            FormatText(" difficulty %d (best found is %d)", progress.nRating, progress.nBestRating);
         astr[3] = "---";
         astr[4] = " #puzzles in each difficulty level";
         for (int i = 0; i < HISTOGRAM_SHOWN; ++i)
-            astr[5 + i] = Format(" %d: %d", i, progress.anHistogram[i]);
+            astr[5 + i] = FormatText(" %d: %d", i, progress.anHistogram[i]);
         m_doc.m_nPropertyCount = 5 + HISTOGRAM_SHOWN;
         m_doc.UpdateAllViews(HINT_PROGRESS);
     }
 
+    bool IsStopped() const { return m_bStopped; }
+
 private:
     CDocSuDoKu& m_doc;
     bool m_bBeeped = false;
+    bool m_bStopped = false;
 };
 
 int CDocSuDoKu::CreatePuzzle(int nMaxRating, bool bAnnounce) {
@@ -75,12 +76,23 @@ int CDocSuDoKu::CreatePuzzle(int nMaxRating, bool bAnnounce) {
     platform::CWaitCursor wait;
     CBusyScope busy(m_bBusy);
     CCreationProgress listener(*this);
-    int nBestRating = engine::RunCreation(m_board, nMaxRating, m_bPreferSymmetric, CREATION_SECONDS,
-                                          [] { return platform::TickCount(); }, listener);
-    if (bAnnounce) {
-        char sz[128];
-        std::snprintf(sz, sizeof sz, "Found a board of difficulty %d. Enjoy!", nBestRating);
-        platform::ShowMessage(sz, platform::MB_OK, platform::HELP_CONTEXT_HINT);
+    // The run's clock: the tick count, until the program is closing; from then on it reads the
+    // end of the run's time, so the run stops at its next time test and keeps the best puzzle
+    // found so far.
+    auto fnTick = [&listener, nEnd = uint32_t(0), bStarted = false]() mutable {
+        uint32_t nNow = platform::TickCount();
+        if (!bStarted) {
+            bStarted = true;
+            nEnd = nNow + CREATION_SECONDS * 1000u;
+        }
+        return listener.IsStopped() ? nEnd : nNow;
+    };
+    int nBestRating = engine::RunCreation(m_board, nMaxRating, m_bPreferSymmetric,
+                                          CREATION_SECONDS, fnTick, listener);
+    // Nobody is left to read the announcement of a run that stopped for the closing program.
+    if (bAnnounce && !listener.IsStopped()) {
+        platform::ShowMessage(FormatText("Found a board of difficulty %d. Enjoy!", nBestRating),
+                              platform::MB_OK, platform::HELP_CONTEXT_HINT);
     }
     return 0;
 }

@@ -24,18 +24,18 @@ std::string CDocSuDoKu::ReduceImportText(const std::string& strText) {
     return strCells;
 }
 
-void CDocSuDoKu::OnFileImport(IImportDialog& dialog) {
-    if (m_bBusy) return;
+bool CDocSuDoKu::OnFileImport(IImportDialog& dialog) {
+    if (m_bBusy) return false;
     int nSource = 2;
     std::string strText, strFile;
-    if (!dialog.Run(nSource, strText, strFile)) return;
+    if (!dialog.Run(nSource, strText, strFile)) return false;
     if (nSource == 1) {
         std::vector<uint8_t> bytes;
         std::string strError;
         if (strFile.empty() ||
             !platform::ReadWholeFile(strFile, IMPORT_FILE_LIMIT, bytes, strError)) {
             platform::ShowMessage("Could not read the file");
-            return;
+            return false;
         }
         strText.assign(bytes.begin(), bytes.end());
     }
@@ -43,7 +43,7 @@ void CDocSuDoKu::OnFileImport(IImportDialog& dialog) {
     std::string strCells = ReduceImportText(strText);
     if (strCells.size() != 81) {
         platform::ShowMessage("Invalid or unknown format");
-        return;
+        return false;
     }
     UpdateAllViews(HINT_NEW_GAME);
     for (int i = 0; i < 81; ++i) {
@@ -63,4 +63,5 @@ void CDocSuDoKu::OnFileImport(IImportDialog& dialog) {
     RefreshProperties();
     m_board.Solve();
     UpdateAllViews(HINT_PUZZLE_LOADED);
+    return true;
 }

@@ -1,19 +1,13 @@
 // The property lines beside the board and the solution-count question.
-#include <cstdio>
 #include <string>
 
 #include "document/doc_sudoku.h"
+#include "document/format_text.h"
 #include "platform/services.h"
 
 namespace {
 
 constexpr int SOLUTION_CAP = 100;
-
-std::string Format(const char* szFormat, int n) {
-    char sz[128];
-    std::snprintf(sz, sizeof sz, szFormat, n);
-    return sz;
-}
 
 }  // namespace
 
@@ -21,17 +15,17 @@ void CDocSuDoKu::RefreshProperties() {
     int nGivens = 0;
     for (bool bGiven : m_board.m_abGiven) nGivens += bGiven ? 1 : 0;
     m_astrProperties[0] = "Properties:   ";
-    m_astrProperties[1] = Format(" %d visible cells", nGivens);
+    m_astrProperties[1] = FormatText(" %d visible cells", nGivens);
     int n = m_board.CountGivenSolutions(SOLUTION_CAP);
     if (n == 1) {
         m_astrProperties[2] = " 1 unique solution";
         int nScore = 0;
         int nRating = m_board.Rate(&nScore);
         m_astrProperties[3] = nRating > 6 ? " Rating: 6+ (the exact rating is not disclosed)"
-                                          : Format(" Rating: %d ", nRating);
+                                          : FormatText(" Rating: %d ", nRating);
     } else {
-        m_astrProperties[2] = n > SOLUTION_CAP ? Format(" more than %d solutions", SOLUTION_CAP)
-                                               : Format(" %d unique solution(s)", n);
+        m_astrProperties[2] = n > SOLUTION_CAP ? FormatText(" more than %d solutions", SOLUTION_CAP)
+                                               : FormatText(" %d unique solution(s)", n);
         m_astrProperties[3] = " (Rating: not aplicative)";
     }
     m_nPropertyCount = 4;
@@ -48,5 +42,5 @@ void CDocSuDoKu::OnCheckSolvable() {
         platform::ShowMessage("This puzzle has more than 100 solutions...");
     else
         platform::ShowMessage(
-            Format("This puzzle (the initial configuration) has exactly %d solution(s)", n));
+            FormatText("This puzzle (the initial configuration) has exactly %d solution(s)", n));
 }

@@ -91,7 +91,9 @@ public:
     bool OnSaveDocument(const std::string& strPath);
 
     // --- Import, new game, export ---
-    void OnFileImport(IImportDialog& dialog);
+    // True when the imported puzzle replaced the game; Cancel and text that is no puzzle leave
+    // everything as it was.
+    bool OnFileImport(IImportDialog& dialog);
     // Reduces puzzle text to its cell characters ("0" for empty); 81 of them make a puzzle.
     static std::string ReduceImportText(const std::string& strText);
     // The new-document request. The dialog runs before anything changes (Cancel returns false and

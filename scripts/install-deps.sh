@@ -7,9 +7,14 @@ packages=(
   build-essential cmake pkg-config git
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev libsdl2-dev libcairo2-dev
-  xvfb xauth xdotool poppler-utils xdg-utils desktop-file-utils appstream shared-mime-info libxml2-utils
+  xvfb xauth xdg-utils desktop-file-utils appstream shared-mime-info libxml2-utils
+  # GTK draws its theme's icons (radio bullets, check marks, arrows) from SVG files: without the
+  # loader it prints "Could not load a pixbuf" at every start and the icons are missing.
+  librsvg2-common adwaita-icon-theme
+  # Outside tools the tests call.
+  xdotool poppler-utils
   fonts-ocr-a fonts-comic-neue fonts-dejavu-core
-  xdotool poppler-utils libx11-dev zlib1g-dev
+  libx11-dev zlib1g-dev
   clang libclang-rt-14-dev
 )
 

@@ -2,6 +2,10 @@
 # Runs a command on an X display of its own (a private Xvfb), then stops the server, so that GUI
 # tests need no display and never share one.
 set -euo pipefail
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "Xvfb is not installed: install the package xvfb (bash scripts/install-deps.sh)" >&2
+  exit 1
+fi
 display_file=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
 xvfb_pid=$!

@@ -118,6 +118,27 @@ TEST_F(CreatePuzzleTest, ClockWrapDoesNotEndTheRunEarly) {
     EXPECT_EQ(view.nProgress, 10);
 }
 
+// The program is closing (the pump reports the quit): the run ends after the next pass with the
+// best puzzle so far, and there is no announcement for nobody to read.
+TEST_F(CreatePuzzleTest, StopsAfterTheNextPassWhenThePumpReportsAQuit) {
+    fakes.ui.bPumpResult = false;
+    EXPECT_EQ(doc.CreatePuzzle(5, true), 0);
+    EXPECT_EQ(view.nProgress, 2);
+    EXPECT_EQ(fakes.ui.nPumps, 2);
+    EXPECT_TRUE(fakes.messageBox.shown.empty());
+    EXPECT_FALSE(doc.IsBusy());
+    EXPECT_EQ(fakes.ui.nWaitDepth, 0);
+    CBoard board = doc.m_board;
+    EXPECT_EQ(board.CountGivenSolutions(2), 1);
+
+    // The next run, with the quit taken back, goes the whole ten seconds again.
+    fakes.ui.bPumpResult = true;
+    view.nProgress = 0;
+    doc.CreatePuzzle(5, true);
+    EXPECT_EQ(view.nProgress, 10);
+    EXPECT_EQ(fakes.messageBox.shown.size(), 1u);
+}
+
 class YearFilesTest : public ::testing::Test {
 protected:
     platform::fakes::CFakePlatform fakes;

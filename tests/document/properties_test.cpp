@@ -9,6 +9,36 @@ namespace {
 
 using namespace doc_testing;
 
+// Plain backtracking over the cells in order, up to nCap solutions: slow and obviously right, to
+// make sure the puzzles at the cap's edge have the counts their names say.
+int CountByBacktracking(std::string& strGrid, size_t nFrom, int nCap) {
+    size_t nCell = strGrid.find('0', nFrom);
+    if (nCell == std::string::npos) return 1;
+    int nRow = static_cast<int>(nCell) / 9, nCol = static_cast<int>(nCell) % 9;
+    int nFound = 0;
+    for (char ch = '1'; ch <= '9' && nFound <= nCap; ++ch) {
+        bool bFree = true;
+        for (int i = 0; i < 9 && bFree; ++i) {
+            int nBox = (nRow / 3 * 3 + i / 3) * 9 + nCol / 3 * 3 + i % 3;
+            bFree = strGrid[nRow * 9 + i] != ch && strGrid[i * 9 + nCol] != ch &&
+                    strGrid[nBox] != ch;
+        }
+        if (!bFree) continue;
+        strGrid[nCell] = ch;
+        nFound += CountByBacktracking(strGrid, nCell + 1, nCap - nFound);
+        strGrid[nCell] = '0';
+    }
+    return nFound;
+}
+
+int CountByBacktracking(std::string strGrid) { return CountByBacktracking(strGrid, 0, 1000); }
+
+TEST(Properties, PuzzlesAtTheCapsEdgeHaveTheirCounts) {
+    EXPECT_EQ(CountByBacktracking(HUNDRED_SOLUTIONS), 100);
+    EXPECT_EQ(CountByBacktracking(HUNDRED_AND_ONE_SOLUTIONS), 101);
+    EXPECT_EQ(CountByBacktracking(TWO_SOLUTIONS), 2);
+}
+
 TEST(Properties, LinesByPuzzle) {
     struct Case {
         std::string strPuzzle;
@@ -31,6 +61,14 @@ TEST(Properties, LinesByPuzzle) {
         {TWO_SOLUTIONS,
          {"Properties:   ", " 29 visible cells", " 2 unique solution(s)", " (Rating: not aplicative)"},
          "This puzzle (the initial configuration) has exactly 2 solution(s)"},
+        {HUNDRED_SOLUTIONS,
+         {"Properties:   ", " 26 visible cells", " 100 unique solution(s)",
+          " (Rating: not aplicative)"},
+         "This puzzle (the initial configuration) has exactly 100 solution(s)"},
+        {HUNDRED_AND_ONE_SOLUTIONS,
+         {"Properties:   ", " 24 visible cells", " more than 100 solutions",
+          " (Rating: not aplicative)"},
+         "This puzzle has more than 100 solutions..."},
         {NO_SOLUTION,
          {"Properties:   ", " 9 visible cells", " 0 unique solution(s)", " (Rating: not aplicative)"},
          "This puzzle (the initial configuration) has exactly 0 solution(s)"},

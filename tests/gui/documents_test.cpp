@@ -128,6 +128,35 @@ TEST(SingleDocument, FileThatIsNotAGameLeavesTheGameAlone) {
     EXPECT_TRUE(Doc().m_board.m_abGiven[0]);
 }
 
+// The names both bases of the program's document use mean one thing on it: the flag is one
+// flag, and saving and opening by name keep the game and wx's file name and title in step.
+TEST(SingleDocument, SharedNamesKeepTheGameAndTheFrameworkInStep) {
+    ResetGame();
+    std::string strGame = WriteGame("shared.sud", g_szPuzzle);
+    ASSERT_NE(nullptr, App().GetDocManager()->CreateDocument(strGame, wxDOC_SILENT));
+    CWxDocSuDoKu& doc = Doc();
+    doc.SetDigit(0, 2, 4);
+    EXPECT_TRUE(static_cast<wxDocument&>(doc).IsModified());
+    EXPECT_TRUE(static_cast<CDocSuDoKu&>(doc).IsModified());
+
+    std::string strCopy = TempDir() + "/shared-copy.sud";
+    ASSERT_TRUE(doc.OnSaveDocument(strCopy));
+    EXPECT_FALSE(static_cast<wxDocument&>(doc).IsModified());
+    EXPECT_FALSE(static_cast<CDocSuDoKu&>(doc).IsModified());
+    EXPECT_TRUE(doc.GetDocumentSaved());
+    EXPECT_EQ(strCopy, doc.GetFilename().utf8_string());
+    EXPECT_EQ(strCopy, doc.GetPathName());
+    EXPECT_EQ("shared-copy.sud - The Sudoku Numora IIIc", Frame().GetTitle());
+
+    ResetGame();
+    ASSERT_TRUE(doc.OnOpenDocument(strCopy));
+    EXPECT_EQ(4, doc.m_board.m_aCells[2]);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(strCopy, doc.GetFilename().utf8_string());
+    EXPECT_EQ(strCopy, doc.GetPathName());
+    EXPECT_EQ("shared-copy.sud - The Sudoku Numora IIIc", Frame().GetTitle());
+}
+
 TEST(SingleDocument, DroppedFileOpensAsTheDocument) {
     ResetGame();
     std::string strPath = WriteGame("dropped.sud", g_szOtherPuzzle);

@@ -1,6 +1,8 @@
 #include "harness.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -37,6 +39,27 @@ int CScriptedDialogs::Enter(wxDialog* pDialog) {
     m_script.pop_front();
     EXPECT_EQ(strExpected, strTitle) << "another dialog than the one expected";
     return fnAnswer(*pDialog);
+}
+
+CHangWatchdog::CHangWatchdog(int nSeconds, std::string strWhat) {
+    m_thread = std::thread([this, nSeconds, strWhat = std::move(strWhat)] {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_done.wait_for(lock, std::chrono::seconds(nSeconds), [this] { return m_bDone; }))
+            return;
+        std::fprintf(stderr, "FAILED: %s (still running after %d s)\n", strWhat.c_str(),
+                     nSeconds);
+        std::fflush(stderr);
+        std::_Exit(1);
+    });
+}
+
+CHangWatchdog::~CHangWatchdog() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bDone = true;
+    }
+    m_done.notify_one();
+    m_thread.join();
 }
 
 namespace harness {

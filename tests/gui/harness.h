@@ -2,9 +2,12 @@
 // for boxes, sounds, the shell and the clock, and a script for the modal dialogs it opens.
 #pragma once
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
@@ -33,6 +36,22 @@ protected:
 
 private:
     std::deque<std::pair<std::string, Answer>> m_script;
+};
+
+// Ends this test program with one line naming what hung when it is still alive after
+// nSeconds: a test of something that must never hang fails instead of hanging.
+class CHangWatchdog {
+public:
+    CHangWatchdog(int nSeconds, std::string strWhat);
+    ~CHangWatchdog();
+    CHangWatchdog(const CHangWatchdog&) = delete;
+    CHangWatchdog& operator=(const CHangWatchdog&) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_bDone = false;
+    std::thread m_thread;
 };
 
 struct CUiState {
