@@ -64,7 +64,7 @@ bool PrintPuzzleSheets(const CSheetRequest& request, std::string& strError,
         std::string strReadError;
         // A puzzle line is under a hundred bytes: a megabyte is far more than a sheet can hold.
         if (!platform::ReadWholeFile(request.strTextFile, 1 << 20, bytes, strReadError)) {
-            strError = strReadError;
+            strError = request.strTextFile + ": " + strReadError;
             bOk = false;
         } else if (!ReadSheetPuzzles(std::string(bytes.begin(), bytes.end()), aPuzzles,
                                      strError)) {
