@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/colours.h"
 #include "tests/e2e/puzzles.h"
 #include "tests/e2e/session.h"
 #include "tests/e2e/sud_bytes.h"
@@ -26,9 +27,11 @@ std::optional<CBoardGeometry> StartOnPuzzle(CSession& session, const std::string
     return board;
 }
 
+// A figure in the cell window: pixels of the scheme's figure colour (candidates hidden).
 bool ShowsFigure(CSession& session, const CBoardGeometry& board, int nRow, int nCol) {
     const CBox square = board.CellRect(nRow, nCol);
-    return ShowsCellFigure(session.Grab(square), square.Offset(-square.left, -square.top));
+    return session.Grab(square).CountNear(square.Offset(-square.left, -square.top),
+                                          g_aSchemes[2].cellFigure, 60) > 30;
 }
 
 // The saved file after Ctrl+S.
