@@ -50,7 +50,8 @@ int Wrap(int n) { return (n + 9) % 9; }
 }  // namespace
 
 bool CViewSuDoKu::OnKeyDown(int nKeyCode, bool bShift, bool bOtherModifiers) {
-    if (!GetGame() || !m_aShield[0] || IsFlying()) return false;
+    // While a creation run or a flight goes on, the board is not the player's.
+    if (!GetGame() || GetGame()->IsBusy() || !m_aShield[0] || IsFlying()) return false;
     // Keys with Ctrl, Alt or the like belong to the accelerators.
     if (bOtherModifiers) return false;
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
+#include "app/extra_command_ids.h"
 #include "app/frame_main.h"
 #include "app/puzzle_sheets_command.h"
 #include "app/wx_doc_sudoku.h"
@@ -224,4 +225,28 @@ TEST(PuzzleSheets, PrintPuzzlesFromTheCommandLine) {
     const std::string strBad = std::string(NUMORA_BINARY) + " --print-puzzles --from " + TempDir() +
                                "/none.txt --pdf " + strPdf + " 2>/dev/null";
     EXPECT_NE(0, std::system(strBad.c_str()));
+}
+
+// The File menu's item opens the dialog with its defaults; Cancel prints nothing.
+TEST(PuzzleSheets, MenuItemOpensTheDialogWithItsDefaults) {
+    GameWithAMove();
+    const CGameSnapshot before = CGameSnapshot::Take();
+    EXPECT_TRUE(QueryUi(ID_FILE_PRINT_PUZZLES).bEnabled);
+    CSheetRequest seen;
+    bool bOpened = false;
+    Dialogs().Expect("Print Puzzles", [&](wxDialog& dialog) {
+        bOpened = true;
+        auto* pPrint = dynamic_cast<CDlgPrintPuzzles*>(&dialog);
+        if (pPrint) seen = pPrint->Request();
+        return wxID_CANCEL;
+    });
+    SendCommand(ID_FILE_PRINT_PUZZLES);
+    EXPECT_TRUE(Dialogs().AllAnswered());
+    ASSERT_TRUE(bOpened);
+    EXPECT_EQ(6, seen.nCount);
+    EXPECT_EQ(3, seen.nRating);
+    EXPECT_EQ(4, seen.nPerPage);
+    EXPECT_EQ(Doc().m_bPreferSymmetric, seen.bSymmetric);
+    EXPECT_TRUE(seen.strTextFile.empty());
+    CGameSnapshot::Take().ExpectSame(before);
 }
