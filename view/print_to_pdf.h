@@ -10,5 +10,4 @@ constexpr int PDF_PAGE_WIDTH = 4961;
 constexpr int PDF_PAGE_HEIGHT = 7016;
 
 // One A4 page; false with strError set when the file cannot be written.
-bool WritePrintedPagePdf(const CDocSuDoKu& game, const std::string& strPath,
-                         std::string& strError);
+bool WritePrintedPagePdf(const CDocSuDoKu& game, const std::string& strPath, std::string& strError);

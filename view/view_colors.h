@@ -16,9 +16,9 @@ constexpr uint32_t BAND[3] = {0xF0D2D2, 0xBEBEF0, 0xF0D2D2};
 constexpr uint32_t FIGURE[3] = {0x802020, 0x404080, 0x824650};
 constexpr uint32_t HIGHLIGHT[3] = {0x4080FF, 0xFF0000, 0x4080FF};
 
-constexpr uint32_t TINTED_BOX = 0xFFE1E1;     // the five tinted boxes of scheme 2
-constexpr uint32_t DIMMED = 0xF0F0F0;         // palette and caption while the eye catcher is off
-constexpr uint32_t MARKED_BACK = 0xC8FFFF;    // marked figures and the empty squares on paper
+constexpr uint32_t TINTED_BOX = 0xFFE1E1;   // the five tinted boxes of scheme 2
+constexpr uint32_t DIMMED = 0xF0F0F0;       // palette and caption while the eye catcher is off
+constexpr uint32_t MARKED_BACK = 0xC8FFFF;  // marked figures and the empty squares on paper
 // Figures that repeat in a unit while conflicts are shown: the cell windows' red.
 constexpr uint32_t CONFLICT = 0x0000FF;
 
@@ -27,6 +27,8 @@ inline wxColour ToColour(uint32_t clr) {
 }
 
 // The scheme index made safe for the tables.
-inline int Scheme(int nScheme) { return nScheme >= 0 && nScheme <= 2 ? nScheme : 2; }
+inline int Scheme(int nScheme) {
+    return nScheme >= 0 && nScheme <= 2 ? nScheme : 2;
+}
 
 }  // namespace view_colors

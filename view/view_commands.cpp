@@ -11,6 +11,7 @@
 #include "platform/shell.h"
 #include "view/view_sudoku.h"
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CViewSuDoKu, wxView)
     EVT_MENU(ID_GAME_PLAY, CViewSuDoKu::OnCommand)
     EVT_MENU(ID_VIEW_CANDIDATES, CViewSuDoKu::OnCommand)
@@ -36,83 +37,85 @@ wxBEGIN_EVENT_TABLE(CViewSuDoKu, wxView)
     EVT_UPDATE_UI(ID_VIEW_EYE_CATCHER, CViewSuDoKu::OnUpdateCommand)
     EVT_TIMER(AUTO_FILL_TIMER, CViewSuDoKu::OnTimerEvent)
 wxEND_EVENT_TABLE()
+    // clang-format on
 
-void CViewSuDoKu::OnCommand(wxCommandEvent& event) {
+    void CViewSuDoKu::OnCommand(wxCommandEvent& event) {
     const int nId = event.GetId();
     switch (nId) {
-    case ID_GAME_PLAY:
-        OnPlay();
-        break;
-    case ID_VIEW_CANDIDATES:
-        OnCandidates();
-        break;
-    case ID_GAME_AUTO:
-        OnAuto();
-        break;
-    case ID_VIEW_RED_LINES:
-        OnRedLines();
-        break;
-    case ID_SCHEME_BLUE:
-        OnScheme(0);
-        break;
-    case ID_SCHEME_PINK:
-        OnScheme(1);
-        break;
-    case ID_SCHEME_3X3W:
-        OnScheme(2);
-        break;
-    case ID_VIEW_EYE_CATCHER:
-        OnEyeCatcher();
-        break;
-    case ID_HELP_WEB_ENG:
-    case ID_HELP_WEB_SWE:
-    case ID_HELP_UPDATES:
-        OnWebPage(nId);
-        break;
-    case ID_VIEW_CONFLICTS:
-        OnShowConflicts();
-        break;
-    default:
-        OnDeveloperCommand(nId);
-        break;
+        case ID_GAME_PLAY:
+            OnPlay();
+            break;
+        case ID_VIEW_CANDIDATES:
+            OnCandidates();
+            break;
+        case ID_GAME_AUTO:
+            OnAuto();
+            break;
+        case ID_VIEW_RED_LINES:
+            OnRedLines();
+            break;
+        case ID_SCHEME_BLUE:
+            OnScheme(0);
+            break;
+        case ID_SCHEME_PINK:
+            OnScheme(1);
+            break;
+        case ID_SCHEME_3X3W:
+            OnScheme(2);
+            break;
+        case ID_VIEW_EYE_CATCHER:
+            OnEyeCatcher();
+            break;
+        case ID_HELP_WEB_ENG:
+        case ID_HELP_WEB_SWE:
+        case ID_HELP_UPDATES:
+            OnWebPage(nId);
+            break;
+        case ID_VIEW_CONFLICTS:
+            OnShowConflicts();
+            break;
+        default:
+            OnDeveloperCommand(nId);
+            break;
     }
 }
 
 void CViewSuDoKu::OnUpdateCommand(wxUpdateUIEvent& event) {
     CDocSuDoKu* pGame = GetGame();
     switch (event.GetId()) {
-    case ID_GAME_PLAY:
-        event.Check(pGame && !pGame->m_bConfigure);
-        break;
-    case ID_VIEW_CANDIDATES:
-        event.Check(g_bShowCandidates);
-        break;
-    case ID_GAME_AUTO:
-        event.Check(m_bAutoFill);
-        // A copy: the test must not touch the board.
-        event.Enable(pGame && g_bShowCandidates && CBoard(pGame->m_board).FindNakedSingle(STEP_TEST));
-        break;
-    case ID_VIEW_RED_LINES:
-        event.Check(m_bRedLines);
-        break;
-    case ID_SCHEME_BLUE:
-        event.Check(g_nColorScheme == 0);
-        break;
-    case ID_SCHEME_PINK:
-        event.Check(g_nColorScheme == 1);
-        break;
-    case ID_SCHEME_3X3W:
-        event.Check(g_nColorScheme == 2);
-        break;
-    case ID_VIEW_EYE_CATCHER:
-        event.Check(m_bEyeCatcher);
-        break;
-    case ID_VIEW_CONFLICTS:
-        event.Check(m_bShowConflicts);
-        break;
-    default:
-        event.Skip();
-        break;
+        case ID_GAME_PLAY:
+            event.Check(pGame && !pGame->m_bConfigure);
+            break;
+        case ID_VIEW_CANDIDATES:
+            event.Check(g_bShowCandidates);
+            break;
+        case ID_GAME_AUTO:
+            event.Check(m_bAutoFill);
+            // A copy: the test must not touch the board.
+            event.Enable(pGame && g_bShowCandidates &&
+                         CBoard(pGame->m_board).FindNakedSingle(STEP_TEST));
+            break;
+        case ID_VIEW_RED_LINES:
+            event.Check(m_bRedLines);
+            break;
+        case ID_SCHEME_BLUE:
+            event.Check(g_nColorScheme == 0);
+            break;
+        case ID_SCHEME_PINK:
+            event.Check(g_nColorScheme == 1);
+            break;
+        case ID_SCHEME_3X3W:
+            event.Check(g_nColorScheme == 2);
+            break;
+        case ID_VIEW_EYE_CATCHER:
+            event.Check(m_bEyeCatcher);
+            break;
+        case ID_VIEW_CONFLICTS:
+            event.Check(m_bShowConflicts);
+            break;
+        default:
+            event.Skip();
+            break;
     }
 }
 
@@ -137,7 +140,9 @@ void CViewSuDoKu::OnAuto() {
     m_timerAutoFill.Start(AUTO_FILL_PERIOD);
 }
 
-void CViewSuDoKu::OnRedLines() { m_bRedLines = !m_bRedLines; }
+void CViewSuDoKu::OnRedLines() {
+    m_bRedLines = !m_bRedLines;
+}
 
 void CViewSuDoKu::OnScheme(int nScheme) {
     g_nColorScheme = nScheme;

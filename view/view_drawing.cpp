@@ -14,7 +14,9 @@ using namespace view_colors;
 
 namespace {
 
-wxRect ToWx(const CRect& rc) { return wxRect(rc.left, rc.top, rc.Width(), rc.Height()); }
+wxRect ToWx(const CRect& rc) {
+    return wxRect(rc.left, rc.top, rc.Width(), rc.Height());
+}
 
 }  // namespace
 
@@ -26,27 +28,27 @@ void CViewSuDoKu::DrawDigit(wxDC& dc, const CRect& rc, int nDigit, int nMode) co
     else
         std::snprintf(szText, sizeof szText, "%d", nDigit);
     switch (nMode) {
-    case DIGIT_DIM:
-        dc.SetTextForeground(ToColour(DIMMED));
-        dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-        break;
-    case DIGIT_MATCH:
-        dc.SetTextForeground(ToColour(HIGHLIGHT[nScheme]));
-        dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-        break;
-    case DIGIT_MARKED:
-        dc.SetTextForeground(ToColour(HIGHLIGHT[nScheme]));
-        dc.SetTextBackground(ToColour(MARKED_BACK));
-        dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
-        break;
-    case DIGIT_CONFLICT:
-        dc.SetTextForeground(ToColour(CONFLICT));
-        dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-        break;
-    default:
-        dc.SetTextForeground(ToColour(FIGURE[nScheme]));
-        dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-        break;
+        case DIGIT_DIM:
+            dc.SetTextForeground(ToColour(DIMMED));
+            dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+            break;
+        case DIGIT_MATCH:
+            dc.SetTextForeground(ToColour(HIGHLIGHT[nScheme]));
+            dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+            break;
+        case DIGIT_MARKED:
+            dc.SetTextForeground(ToColour(HIGHLIGHT[nScheme]));
+            dc.SetTextBackground(ToColour(MARKED_BACK));
+            dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
+            break;
+        case DIGIT_CONFLICT:
+            dc.SetTextForeground(ToColour(CONFLICT));
+            dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+            break;
+        default:
+            dc.SetTextForeground(ToColour(FIGURE[nScheme]));
+            dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+            break;
     }
     // Centred on one line; the colours and the mode stay set for whoever draws next.
     wxString strText(szText);
@@ -77,8 +79,8 @@ void CViewSuDoKu::DrawBoxLines(wxDC& dc) const {
     dc.DrawLine(X[1], Y[0], X[1], Y[3]);
     dc.DrawLine(X[2], Y[0], X[2], Y[3]);
     if (nScheme == 2) {
-        const wxPoint aFrame[5] = {{X[0], Y[0]}, {X[3], Y[0]}, {X[3], Y[3]}, {X[0], Y[3]},
-                                   {X[0], Y[0]}};
+        const wxPoint aFrame[5] = {
+            {X[0], Y[0]}, {X[3], Y[0]}, {X[3], Y[3]}, {X[0], Y[3]}, {X[0], Y[0]}};
         dc.DrawLines(5, aFrame);
     }
     dc.SetPen(previous);
@@ -120,9 +122,9 @@ void CViewSuDoKu::DrawBoard(wxDC& dc, const CRect& rcClient) const {
         }
     }
     for (int d = 1; d <= 9; ++d) {
-        int nMode = !m_bEyeCatcher ? DIGIT_DIM
+        int nMode = !m_bEyeCatcher           ? DIGIT_DIM
                     : d == m_nHighlightDigit ? DIGIT_MATCH
-                                              : DIGIT_NORMAL;
+                                             : DIGIT_NORMAL;
         DrawDigit(dc, PaletteRect(d), d, nMode);
     }
 

@@ -45,4 +45,6 @@ wxFont SelectBoardFont(wxDC& dc, int nSize) {
     return Select(dc, CachedFont(g_boardFont, nWidth, nHeight));
 }
 
-wxFont SelectLabelFont(wxDC& dc) { return Select(dc, CachedFont(g_labelFont, 8, 16)); }
+wxFont SelectLabelFont(wxDC& dc) {
+    return Select(dc, CachedFont(g_labelFont, 8, 16));
+}

@@ -17,7 +17,9 @@ struct CPointI {
 
 namespace geometry {
 
-constexpr int Gap(int nCellSize) { return nCellSize / 10 + 1; }
+constexpr int Gap(int nCellSize) {
+    return nCellSize / 10 + 1;
+}
 
 constexpr CRect CellRect(int nCellSize, int nRow, int nCol) {
     const int s = nCellSize, g = Gap(nCellSize);
@@ -36,7 +38,9 @@ constexpr CRect PaletteRect(int nCellSize, int nDigit) {
 }
 
 // Left edge of the column beside the board: palette, caption, property lines and link.
-constexpr int SideColumn(int nCellSize) { return 10 * nCellSize + 23 * Gap(nCellSize); }
+constexpr int SideColumn(int nCellSize) {
+    return 10 * nCellSize + 23 * Gap(nCellSize);
+}
 
 // The caption "Eye Catcher", one label-font height (16) above the palette.
 constexpr CPointI CaptionPoint(int nCellSize) {

@@ -54,9 +54,12 @@ void CViewSuDoKu::ComputeBands(int nRow, int nCol) {
     const CRect rcRowFirst = CellRect(nRow, 0), rcRowLast = CellRect(nRow, 8);
     const CRect rcColFirst = CellRect(0, nCol), rcColLast = CellRect(8, nCol);
     const CRect rcBoxFirst = CellRect(r0, c0), rcBoxLast = CellRect(r0 + 2, c0 + 2);
-    m_rcRowBand = CRect{rcRowFirst.left, rcRowFirst.top, rcRowLast.right, rcRowLast.bottom}.Inflate(2);
-    m_rcColBand = CRect{rcColFirst.left, rcColFirst.top, rcColLast.right, rcColLast.bottom}.Inflate(2);
-    m_rcBoxBand = CRect{rcBoxFirst.left, rcBoxFirst.top, rcBoxLast.right, rcBoxLast.bottom}.Inflate(2);
+    m_rcRowBand =
+        CRect{rcRowFirst.left, rcRowFirst.top, rcRowLast.right, rcRowLast.bottom}.Inflate(2);
+    m_rcColBand =
+        CRect{rcColFirst.left, rcColFirst.top, rcColLast.right, rcColLast.bottom}.Inflate(2);
+    m_rcBoxBand =
+        CRect{rcBoxFirst.left, rcBoxFirst.top, rcBoxLast.right, rcBoxLast.bottom}.Inflate(2);
 }
 
 void CViewSuDoKu::UpdateBands(int nRow, int nCol) {
@@ -86,7 +89,8 @@ void CViewSuDoKu::SetHighlightDigit(int nRow, int nCol, int nDigit) {
         for (int nCell = 0; nCell < 81; ++nCell) {
             if (!board.m_abGiven[nCell]) continue;
             const int f = board.m_aSolution[nCell];
-            if (f == nDigit || f == m_nHighlightDigit) InvalidateRect(CellRect(nCell / 9, nCell % 9));
+            if (f == nDigit || f == m_nHighlightDigit)
+                InvalidateRect(CellRect(nCell / 9, nCell % 9));
         }
     }
     m_nHighlightDigit = nDigit;

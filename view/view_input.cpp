@@ -109,27 +109,27 @@ void CViewSuDoKu::StopAutoFill() {
 void CViewSuDoKu::OnDocumentUpdate(int nHint) {
     if (!GetGame() || !m_pCanvas || !m_aShield[0]) return;
     switch (nHint) {
-    case HINT_ERASE_ALL:
-        OnHintEraseAll();
-        break;
-    case HINT_NEW_GAME:
-        OnHintNewGame();
-        break;
-    case HINT_PUZZLE_LOADED:
-        OnHintPuzzleLoaded();
-        break;
-    case HINT_CELLS_CHANGED:
-        OnHintCellsChanged();
-        break;
-    case HINT_PROGRESS:
-        InvalidateView();
-        m_pCanvas->Update();
-        break;
-    case HINT_CANDIDATES_CHANGED:
-        OnHintCandidatesChanged();
-        break;
-    default:
-        break;
+        case HINT_ERASE_ALL:
+            OnHintEraseAll();
+            break;
+        case HINT_NEW_GAME:
+            OnHintNewGame();
+            break;
+        case HINT_PUZZLE_LOADED:
+            OnHintPuzzleLoaded();
+            break;
+        case HINT_CELLS_CHANGED:
+            OnHintCellsChanged();
+            break;
+        case HINT_PROGRESS:
+            InvalidateView();
+            m_pCanvas->Update();
+            break;
+        case HINT_CANDIDATES_CHANGED:
+            OnHintCandidatesChanged();
+            break;
+        default:
+            break;
     }
     // Another game: the keyboard cursor waits for the next arrow or digit key.
     if (nHint == HINT_ERASE_ALL || nHint == HINT_NEW_GAME || nHint == HINT_PUZZLE_LOADED)
@@ -272,8 +272,8 @@ void CViewSuDoKu::OnCellRemove(int nID) {
         pShield->LayoutCandidates();
     }
     InvalidateCell(nCell);
-    int nAnswer = platform::ShowMessage("Do you like to simplify the puzzle\nby removing this item?",
-                                        platform::MB_YESNO);
+    int nAnswer = platform::ShowMessage(
+        "Do you like to simplify the puzzle\nby removing this item?", platform::MB_YESNO);
     ReleaseCell(nCell);
     if (nAnswer != platform::IDYES) return;
 
@@ -312,7 +312,9 @@ void CViewSuDoKu::OnTimer(int nId) {
     StopAutoFill();
 }
 
-void CViewSuDoKu::OnTimerEvent(wxTimerEvent& event) { OnTimer(event.GetId()); }
+void CViewSuDoKu::OnTimerEvent(wxTimerEvent& event) {
+    OnTimer(event.GetId());
+}
 
 // --- The view's context menu ---
 
@@ -344,51 +346,53 @@ void CViewSuDoKu::OnDeveloperCommand(int nId) {
     CDocSuDoKu* pGame = GetGame();
     if (!pGame || nId < ID_DEV_FIRST || nId >= ID_DEV_LAST) return;
     switch (nId) {
-    case ID_DEV_SHOW_SOLUTION:
-        m_bShowSolution = !m_bShowSolution;
-        break;
-    case ID_DEV_YEAR_FILE:
-        pGame->CreateYearFiles();
-        break;
-    case ID_DEV_HINT:
-        pGame->m_board.GiveHint(STEP_SHOW);
-        break;
-    case ID_DEV_AUTOHINT: {
-        bool bChanged = false;
-        while (pGame->m_board.GiveHint(STEP_APPLY)) {
-            bChanged = true;
-            for (int nCell = 0; nCell < 81; ++nCell) {
-                m_aShield[nCell]->m_nDigit = pGame->m_board.m_aCells[nCell];
-                InvalidateCell(nCell);
-                PushCell(nCell, false);
+        case ID_DEV_SHOW_SOLUTION:
+            m_bShowSolution = !m_bShowSolution;
+            break;
+        case ID_DEV_YEAR_FILE:
+            pGame->CreateYearFiles();
+            break;
+        case ID_DEV_HINT:
+            pGame->m_board.GiveHint(STEP_SHOW);
+            break;
+        case ID_DEV_AUTOHINT: {
+            bool bChanged = false;
+            while (pGame->m_board.GiveHint(STEP_APPLY)) {
+                bChanged = true;
+                for (int nCell = 0; nCell < 81; ++nCell) {
+                    m_aShield[nCell]->m_nDigit = pGame->m_board.m_aCells[nCell];
+                    InvalidateCell(nCell);
+                    PushCell(nCell, false);
+                }
+                RefreshCandidates();
+                InvalidateView();
+                platform::Beep(1000, 50);
+                if (m_pCanvas) m_pCanvas->Update();
+                platform::Sleep(100);
             }
-            RefreshCandidates();
-            InvalidateView();
-            platform::Beep(1000, 50);
-            if (m_pCanvas) m_pCanvas->Update();
-            platform::Sleep(100);
+            // The steps bypass the history; closing must still ask before they are lost.
+            if (bChanged) pGame->SetModifiedFlag(true);
+            break;
         }
-        // The steps bypass the history; closing must still ask before they are lost.
-        if (bChanged) pGame->SetModifiedFlag(true);
-        break;
-    }
-    case ID_VIEW_HIDE:
-        if (m_nHideRow >= 0 && m_nHideCol >= 0) {
-            pGame->m_board.m_abGiven[9 * m_nHideRow + m_nHideCol] = false;
-            pGame->SetModifiedFlag(true);
-            pGame->RefreshProperties();
-            InvalidateView(true);
-        }
-        break;
-    default:
-        break;
+        case ID_VIEW_HIDE:
+            if (m_nHideRow >= 0 && m_nHideCol >= 0) {
+                pGame->m_board.m_abGiven[9 * m_nHideRow + m_nHideCol] = false;
+                pGame->SetModifiedFlag(true);
+                pGame->RefreshProperties();
+                InvalidateView(true);
+            }
+            break;
+        default:
+            break;
     }
     InvalidateView();
 }
 
 // --- The unlock code ---
 
-const std::u32string& CViewSuDoKu::TypedText() { return Typed(); }
+const std::u32string& CViewSuDoKu::TypedText() {
+    return Typed();
+}
 
 void CViewSuDoKu::OnChar(char32_t ch) {
     std::u32string& strTyped = Typed();

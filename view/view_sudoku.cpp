@@ -13,7 +13,9 @@ const char* const g_szWindowTitle = "The Sudoku Numora IIIc";
 
 namespace {
 
-wxRect ToWx(const CRect& rc) { return wxRect(rc.left, rc.top, rc.Width(), rc.Height()); }
+wxRect ToWx(const CRect& rc) {
+    return wxRect(rc.left, rc.top, rc.Width(), rc.Height());
+}
 
 }  // namespace
 
@@ -42,7 +44,9 @@ CViewSuDoKu::~CViewSuDoKu() {
     if (m_pCanvas) m_pCanvas->DetachView();
 }
 
-CDocSuDoKu* CViewSuDoKu::GetGame() const { return dynamic_cast<CDocSuDoKu*>(GetDocument()); }
+CDocSuDoKu* CViewSuDoKu::GetGame() const {
+    return dynamic_cast<CDocSuDoKu*>(GetDocument());
+}
 
 bool CViewSuDoKu::IsConfigure() const {
     CDocSuDoKu* pGame = GetGame();
@@ -73,9 +77,9 @@ bool CViewSuDoKu::OnCreate(wxDocument* pDoc, long nFlags) {
     if (m_pObserved) m_pObserved->AddObserver(this);
     const CDocSettings settings = m_pObserved ? m_pObserved->Settings() : CDocSettings();
     m_wndLink = new CWndWeblink;
-    m_wndLink->SetLink("visit ", wxString::FromUTF8(settings.HostName()), " for updates!",
-                       wxString::FromUTF8(settings.strSite + "/en/updates/index.php?version=" +
-                                          g_szWebVersion));
+    m_wndLink->SetLink(
+        "visit ", wxString::FromUTF8(settings.HostName()), " for updates!",
+        wxString::FromUTF8(settings.strSite + "/en/updates/index.php?version=" + g_szWebVersion));
     m_wndLink->Create(m_pCanvas, 1, wxRect(0, 0, 16, 300));
 
     // The first game of the process arrives without a hint: the windows start from the board.
@@ -97,7 +101,9 @@ bool CViewSuDoKu::OnClose(bool bDeleteWindow) {
     return true;
 }
 
-int CViewSuDoKu::ClientHeight() const { return m_pCanvas ? m_pCanvas->GetClientSize().y : 0; }
+int CViewSuDoKu::ClientHeight() const {
+    return m_pCanvas ? m_pCanvas->GetClientSize().y : 0;
+}
 
 void CViewSuDoKu::OnSize(int nClientHeight) {
     if (!m_pCanvas || !m_aShield[0]) return;

@@ -42,8 +42,12 @@ int Count(const wxImage& image, const wxRect& rc, bool (*fnTest)(int, int, int))
     return n;
 }
 
-bool LightYellow(int r, int g, int b) { return r > 245 && g > 245 && b > 185 && b < 215; }
-bool Dark(int r, int g, int b) { return r < 150 && g < 150 && b < 170; }
+bool LightYellow(int r, int g, int b) {
+    return r > 245 && g > 245 && b > 185 && b < 215;
+}
+bool Dark(int r, int g, int b) {
+    return r < 150 && g < 150 && b < 170;
+}
 
 wxImage DrawnPage(int nWidth, int nHeight) {
     wxBitmap bitmap(nWidth, nHeight, 24);
@@ -83,11 +87,12 @@ void ExpectThePuzzlePage(const wxImage& image, const char* szPuzzle, const std::
     const int nBoardBottom = rcLast.GetBottom() + 1;
     EXPECT_GT(Count(image, fnScale(wxRect(4 * c, nBoardBottom, nDeviceWidth / 2, s / 4)), Dark), 20)
         << strWhere << ": the host name";
-    EXPECT_GT(Count(image, fnScale(wxRect(4 * c, nDeviceHeight - s, nDeviceWidth / 2, s / 4)), Dark),
-              20)
+    EXPECT_GT(
+        Count(image, fnScale(wxRect(4 * c, nDeviceHeight - s, nDeviceWidth / 2, s / 4)), Dark), 20)
         << strWhere << ": the program's name";
     // Nothing else: the page between the two lines stays white.
-    const wxRect rcBetween(0, nBoardBottom + s / 2, nDeviceWidth, nDeviceHeight - 2 * s - nBoardBottom);
+    const wxRect rcBetween(0, nBoardBottom + s / 2, nDeviceWidth,
+                           nDeviceHeight - 2 * s - nBoardBottom);
     EXPECT_EQ(0, Count(image, fnScale(rcBetween), Dark)) << strWhere;
 }
 
@@ -157,8 +162,8 @@ TEST(PrintedPage, ThePdfShowsTheSamePage) {
     ASSERT_EQ(0, std::system(strCommand.c_str()));
     // 1000 pixels across an A4 page.
     std::string strPng = TempDir() + "/pdfpage";
-    strCommand = "pdftoppm -png -singlefile -scale-to-x 1000 -scale-to-y 1414 '" + strPdf +
-                 "' '" + strPng + "'";
+    strCommand = "pdftoppm -png -singlefile -scale-to-x 1000 -scale-to-y 1414 '" + strPdf + "' '" +
+                 strPng + "'";
     ASSERT_EQ(0, std::system(strCommand.c_str())) << "pdftoppm (poppler-utils) is needed";
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     wxImage image;

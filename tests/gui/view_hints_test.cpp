@@ -276,7 +276,8 @@ TEST(ViewReports, RemoveMakesACorrectGiven) {
     Boxes().answers.push_back(platform::IDYES);
     View().OnCellRemove(EMPTY_ID);
     ASSERT_EQ(1u, Boxes().shown.size());
-    EXPECT_EQ("Do you like to simplify the puzzle\nby removing this item?", Boxes().shown[0].strText);
+    EXPECT_EQ("Do you like to simplify the puzzle\nby removing this item?",
+              Boxes().shown[0].strText);
     EXPECT_EQ(platform::MB_YESNO, Boxes().shown[0].nType & 0xF);
     EXPECT_TRUE(Doc().m_board.m_abGiven[EMPTY_CELL]);
     EXPECT_EQ(4, Doc().m_board.m_aCells[EMPTY_CELL]);
@@ -288,7 +289,8 @@ TEST(ViewReports, RemoveMakesACorrectGiven) {
     EXPECT_EQ(" 31 visible cells", Doc().GetProperty(1));
     // The rest solved by the player: the board counts as solved.
     for (int nCell = 0; nCell < 81; ++nCell)
-        if (!Doc().m_board.m_abGiven[nCell]) Doc().SetDigit(nCell / 9, nCell % 9, g_szSolution[nCell] - '0');
+        if (!Doc().m_board.m_abGiven[nCell])
+            Doc().SetDigit(nCell / 9, nCell % 9, g_szSolution[nCell] - '0');
     EXPECT_EQ(platform::WAVE_SOLVED, Sound().played.back().nResource);
     // A size change lands the window at once, out of sight.
     SetClientHeight(560);

@@ -20,7 +20,9 @@ using namespace view_support;
 
 namespace {
 
-wxRect ToWx(const CRect& rc) { return wxRect(rc.left, rc.top, rc.Width(), rc.Height()); }
+wxRect ToWx(const CRect& rc) {
+    return wxRect(rc.left, rc.top, rc.Width(), rc.Height());
+}
 
 // Records what the board and the cell windows repaint.
 class CPaintRecorder : public wxEventFilter {
@@ -49,7 +51,6 @@ void Settle() {
         wxMilliSleep(2);
     }
 }
-
 
 }  // namespace
 
@@ -177,7 +178,8 @@ TEST(Hover, TheSameDigitElsewhereMovesOnlyTheBands) {
     std::set<int> changed;
     for (int nCell = 0; nCell < 81; ++nCell) {
         const int i = nCell / 9, j = nCell % 9;
-        if (geometry::SharesUnit(i, j, 0, 0) != geometry::SharesUnit(i, j, 7, 8)) changed.insert(nCell);
+        if (geometry::SharesUnit(i, j, 0, 0) != geometry::SharesUnit(i, j, 7, 8))
+            changed.insert(nCell);
     }
     EXPECT_EQ(changed, std::set<int>(log.aCells.begin(), log.aCells.end()));
     EXPECT_EQ(changed.size(), log.aCells.size());

@@ -266,7 +266,8 @@ TEST(DeveloperCommands, ShowSolutionHintAndAutohint) {
     EXPECT_EQ(0, Doc().m_nHistoryCount);
 
     // The ids that do nothing, and the last of the range, change nothing.
-    for (int nId : {ID_DEV_FIRST + 4, ID_DEV_FIRST + 6, static_cast<int>(ID_DEV_LAST)}) SendCommand(nId);
+    for (int nId : {ID_DEV_FIRST + 4, ID_DEV_FIRST + 6, static_cast<int>(ID_DEV_LAST)})
+        SendCommand(nId);
     EXPECT_EQ(1u, Boxes().shown.size());
 
     Doc().Modify(false);
@@ -331,8 +332,10 @@ TEST(ViewCommands, WebPagesAndTheirFailureTexts) {
         const char* szFailure;
     } aCases[] = {
         {ID_HELP_WEB_ENG, "/en/help/index.php?version=3c", "Could not open the Internet document!"},
-        {ID_HELP_WEB_SWE, "/sw/help/index.php?version=3c", "Kan ej \xC3\xB6ppna Internet-dokumentet"},
-        {ID_HELP_UPDATES, "/en/updates/index.php?version=3c", "Kan ej \xC3\xB6ppna Internet-dokumentet"},
+        {ID_HELP_WEB_SWE, "/sw/help/index.php?version=3c",
+         "Kan ej \xC3\xB6ppna Internet-dokumentet"},
+        {ID_HELP_UPDATES, "/en/updates/index.php?version=3c",
+         "Kan ej \xC3\xB6ppna Internet-dokumentet"},
     };
     for (const auto& c : aCases) {
         Shell().opened.clear();

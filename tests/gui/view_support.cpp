@@ -48,22 +48,30 @@ void FreshBoard() {
     Clock().slept.clear();
 }
 
-CWndShield& Shield(int nCell) { return *View().m_aShield[nCell]; }
+CWndShield& Shield(int nCell) {
+    return *View().m_aShield[nCell];
+}
 
-wxPoint ShieldPos(int nCell) { return Shield(nCell).GetPosition(); }
+wxPoint ShieldPos(int nCell) {
+    return Shield(nCell).GetPosition();
+}
 
 bool OnSquare(int nCell) {
     CRect rc = View().CellRect(nCell / 9, nCell % 9);
     return ShieldPos(nCell) == wxPoint(rc.left, rc.top);
 }
 
-bool Parked(int nCell) { return ShieldPos(nCell) == wxPoint(PARK_X, PARK_Y); }
+bool Parked(int nCell) {
+    return ShieldPos(nCell) == wxPoint(PARK_X, PARK_Y);
+}
 
 CStillClock::CStillClock() : m_nStep(Clock().nStepPerRead) {
     Clock().nStepPerRead = 0;
     Clock().slept.clear();
 }
 
-CStillClock::~CStillClock() { Clock().nStepPerRead = m_nStep; }
+CStillClock::~CStillClock() {
+    Clock().nStepPerRead = m_nStep;
+}
 
 }  // namespace view_support
