@@ -34,12 +34,14 @@ bool ShowsFigure(CSession& session, const CBoardGeometry& board, int nRow, int n
                                           g_aSchemes[2].cellFigure, 60) > 30;
 }
 
-// The saved file after Ctrl+S.
+// The saved file after Ctrl+S. Every step of the tests changes the game (the history position is
+// saved too), so the file changes with each save.
 std::string Saved(CSession& session, const std::string& strName) {
     const std::string strPath = session.Path(strName);
     const std::string strBefore = ReadFileBytes(strPath);
     session.Keys({"ctrl+s"});
-    CSession::WaitUntil([&] { return ReadFileBytes(strPath) != strBefore; }, 1500);
+    EXPECT_TRUE(CSession::WaitUntil([&] { return ReadFileBytes(strPath) != strBefore; }, 10000))
+        << "Ctrl+S wrote no new " << strName;
     return ReadFileBytes(strPath);
 }
 
