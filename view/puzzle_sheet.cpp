@@ -10,7 +10,7 @@
 namespace {
 
 // Tries per puzzle before the best one below the rating asked for is taken.
-constexpr int MAX_TRIES = 400;
+constexpr int MAX_TRIES = 1500;
 
 // The givens' one solution, or false.
 bool SolveUnique(const int* aGivens, int* aSolution) {

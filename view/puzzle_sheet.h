@@ -18,8 +18,8 @@ constexpr int SHEET_MAX_PUZZLES = 120;
 
 bool IsSheetLayout(int nPerPage);
 
-// nCount new puzzles (1..SHEET_MAX_PUZZLES) rated nRating (1..7) if the generator finds one in a
-// few hundred tries, else the most demanding one rated below it, as New Game keeps; optionally
+// nCount new puzzles (1..SHEET_MAX_PUZZLES) rated nRating (1..7) if the generator finds one in
+// 1500 tries, else the most demanding one rated below it, as New Game keeps; optionally
 // symmetric. fnProgress, when given, hears after each puzzle how many are done; false from it
 // stops the making (the puzzles so far are returned).
 std::vector<CSheetPuzzle> MakeSheetPuzzles(int nCount, int nRating, bool bSymmetric,
