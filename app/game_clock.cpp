@@ -1,9 +1,9 @@
 #include "app/game_clock.h"
 
-#include <cstdio>
-
 #include <wx/frame.h>
 #include <wx/statusbr.h>
+
+#include <cstdio>
 
 #include "app/doc_manager.h"
 #include "app/extra_command_ids.h"
@@ -52,7 +52,9 @@ CClockPane::~CClockPane() {
         m_pObserved->RemoveObserver(this);
 }
 
-int CClockPane::Pane() { return PANE_SCRL + 1; }
+int CClockPane::Pane() {
+    return PANE_SCRL + 1;
+}
 
 void CClockPane::Show(bool bShow) {
     wxStatusBar* pBar = m_pFrame->GetStatusBar();
@@ -102,19 +104,25 @@ void CClockPane::Tick() {
 
 void CClockPane::OnDocumentUpdate(int nHint) {
     switch (nHint) {
-    case HINT_ERASE_ALL:
-    case HINT_NEW_GAME:
-    case HINT_PUZZLE_LOADED:
-        m_clock.Reset(platform::TickCount());
-        Tick();
-        break;
-    default:
-        break;
+        case HINT_ERASE_ALL:
+        case HINT_NEW_GAME:
+        case HINT_PUZZLE_LOADED:
+            m_clock.Reset(platform::TickCount());
+            Tick();
+            break;
+        default:
+            break;
     }
 }
 
-void CClockPane::OnToggle(wxCommandEvent&) { Show(!m_bShown); }
+void CClockPane::OnToggle(wxCommandEvent&) {
+    Show(!m_bShown);
+}
 
-void CClockPane::OnUpdateToggle(wxUpdateUIEvent& event) { event.Check(m_bShown); }
+void CClockPane::OnUpdateToggle(wxUpdateUIEvent& event) {
+    event.Check(m_bShown);
+}
 
-void CClockPane::OnTimer(wxTimerEvent&) { Tick(); }
+void CClockPane::OnTimer(wxTimerEvent&) {
+    Tick();
+}

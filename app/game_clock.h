@@ -1,11 +1,11 @@
 // The playing time of the current game, and the status-bar pane that shows it.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include <wx/event.h>
 #include <wx/timer.h>
+
+#include <cstdint>
+#include <string>
 
 #include "document/doc_observer.h"
 

@@ -1,7 +1,5 @@
 #include "app/puzzle_sheets_command.h"
 
-#include <cstdio>
-
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -14,6 +12,8 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <cstdio>
 
 #include "app/command_line.h"
 #include "app/doc_manager.h"
@@ -37,11 +37,10 @@ bool ValidRequest(const CSheetRequest& request, std::string& strError) {
         strError = "Puzzles go 1, 2, 4 or 6 to a page.";
         return false;
     }
-    if (request.strTextFile.empty() &&
-        (request.nCount < 1 || request.nCount > SHEET_MAX_PUZZLES || request.nRating < 1 ||
-         request.nRating > 7)) {
-        strError = "Ask for 1 to " + std::to_string(SHEET_MAX_PUZZLES) +
-                   " puzzles rated 1 to 6 or 6+.";
+    if (request.strTextFile.empty() && (request.nCount < 1 || request.nCount > SHEET_MAX_PUZZLES ||
+                                        request.nRating < 1 || request.nRating > 7)) {
+        strError =
+            "Ask for 1 to " + std::to_string(SHEET_MAX_PUZZLES) + " puzzles rated 1 to 6 or 6+.";
         return false;
     }
     return true;
@@ -66,8 +65,7 @@ bool PrintPuzzleSheets(const CSheetRequest& request, std::string& strError,
         if (!platform::ReadWholeFile(request.strTextFile, 1 << 20, bytes, strReadError)) {
             strError = request.strTextFile + ": " + strReadError;
             bOk = false;
-        } else if (!ReadSheetPuzzles(std::string(bytes.begin(), bytes.end()), aPuzzles,
-                                     strError)) {
+        } else if (!ReadSheetPuzzles(std::string(bytes.begin(), bytes.end()), aPuzzles, strError)) {
             strError = request.strTextFile + ", " + strError;
             bOk = false;
         }
@@ -113,8 +111,8 @@ int RunPrintPuzzles(const CCommandLine& commandLine) {
 CDlgPrintPuzzles::CDlgPrintPuzzles(wxWindow* pParent, bool bSymmetric)
     : wxDialog(pParent, wxID_ANY, "Print Puzzles") {
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
-    m_pNew = new wxRadioButton(this, IDC_SHEET_NEW, "New puzzles", wxDefaultPosition,
-                               wxDefaultSize, wxRB_GROUP);
+    m_pNew = new wxRadioButton(this, IDC_SHEET_NEW, "New puzzles", wxDefaultPosition, wxDefaultSize,
+                               wxRB_GROUP);
     pSizer->Add(m_pNew, 0, wxALL, 8);
 
     auto* pGrid = new wxFlexGridSizer(2, 4, 8);
@@ -175,7 +173,9 @@ CSheetRequest CDlgPrintPuzzles::Request() const {
     return request;
 }
 
-void CDlgPrintPuzzles::OnPdf(wxCommandEvent&) { EndModal(IDC_SHEET_PDF); }
+void CDlgPrintPuzzles::OnPdf(wxCommandEvent&) {
+    EndModal(IDC_SHEET_PDF);
+}
 
 void CDlgPrintPuzzles::OnBrowse(wxCommandEvent&) {
     wxFileDialog dialog(this, "Puzzles", "", "", "Text files (*.txt)|*.txt|All files|*",

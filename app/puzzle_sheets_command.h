@@ -3,10 +3,10 @@
 // made on boards of their own: the game, its history and its property lines stay as they are.
 #pragma once
 
+#include <wx/dialog.h>
+
 #include <string>
 #include <vector>
-
-#include <wx/dialog.h>
 
 #include "view/puzzle_sheet.h"
 

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 
+// clang-format off
 #include <wx/defs.h>
 // wx/defs.h first: dcgraph.h tests a setting it does not include itself.
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
+// clang-format on
 
 #include "view/print_to_pdf.h"
 #include "view/view_fonts.h"
@@ -22,14 +24,14 @@ struct CGrid {
 
 CGrid GridOf(int nPerPage) {
     switch (nPerPage) {
-    case 2:
-        return {1, 2};
-    case 4:
-        return {2, 2};
-    case 6:
-        return {2, 3};
-    default:
-        return {1, 1};
+        case 2:
+            return {1, 2};
+        case 4:
+            return {2, 2};
+        case 6:
+            return {2, 3};
+        default:
+            return {1, 1};
     }
 }
 

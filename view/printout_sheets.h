@@ -2,11 +2,11 @@
 // the solutions on the pages after the puzzles; to the printer or straight to a PDF file.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include <wx/dc.h>
 #include <wx/print.h>
+
+#include <string>
+#include <vector>
 
 #include "view/puzzle_sheet.h"
 

@@ -11,7 +11,8 @@ void FindConflicts(const int* aCells, bool* abConflict) {
         abConflict[i] = false;
         if (aCells[i] < 1 || aCells[i] > 9) continue;
         for (int j = 0; j < 81 && !abConflict[i]; ++j)
-            if (j != i && aCells[j] == aCells[i] && geometry::SharesUnit(i / 9, i % 9, j / 9, j % 9))
+            if (j != i && aCells[j] == aCells[i] &&
+                geometry::SharesUnit(i / 9, i % 9, j / 9, j % 9))
                 abConflict[i] = true;
     }
 }

@@ -28,24 +28,26 @@ struct CStep {
 // The step of an arrow key (also the keypad's arrows with Num Lock off); {0, 0} for other keys.
 CStep StepOfKey(int nKeyCode) {
     switch (nKeyCode) {
-    case WXK_LEFT:
-    case WXK_NUMPAD_LEFT:
-        return {0, -1};
-    case WXK_RIGHT:
-    case WXK_NUMPAD_RIGHT:
-        return {0, 1};
-    case WXK_UP:
-    case WXK_NUMPAD_UP:
-        return {-1, 0};
-    case WXK_DOWN:
-    case WXK_NUMPAD_DOWN:
-        return {1, 0};
-    default:
-        return {0, 0};
+        case WXK_LEFT:
+        case WXK_NUMPAD_LEFT:
+            return {0, -1};
+        case WXK_RIGHT:
+        case WXK_NUMPAD_RIGHT:
+            return {0, 1};
+        case WXK_UP:
+        case WXK_NUMPAD_UP:
+            return {-1, 0};
+        case WXK_DOWN:
+        case WXK_NUMPAD_DOWN:
+            return {1, 0};
+        default:
+            return {0, 0};
     }
 }
 
-int Wrap(int n) { return (n + 9) % 9; }
+int Wrap(int n) {
+    return (n + 9) % 9;
+}
 
 }  // namespace
 
@@ -153,8 +155,7 @@ void CViewSuDoKu::KeyDigit(int nDigit) {
 void CViewSuDoKu::KeyCandidate(int nDigit) {
     const int nCell = KeyCursorCell();
     CWndShield* pShield = m_aShield[nCell];
-    if (!g_bShowCandidates || GetGame()->m_board.m_abGiven[nCell] || pShield->m_nDigit != 0)
-        return;
+    if (!g_bShowCandidates || GetGame()->m_board.m_abGiven[nCell] || pShield->m_nDigit != 0) return;
     if (!pShield->m_abCandPossible[nDigit]) return;
     const bool bEnable = !pShield->m_abCandEnabled[nDigit];
     pShield->m_abCandEnabled[nDigit] = bEnable;

@@ -91,7 +91,7 @@ TEST(EndToEndKeyboard, ShiftDigitAndDeleteMatchTheMouseThroughUndoAndRedo) {
         CSession session;
         std::optional<CBoardGeometry> board = StartOnPuzzle(session, "keys.sud");
         ASSERT_TRUE(board);
-        ASSERT_TRUE(session.Menu('v', {"c"}));  // View, Candidates
+        ASSERT_TRUE(session.Menu('v', {"c"}));          // View, Candidates
         ASSERT_TRUE(session.Keys({"Right", "Right"}));  // (0, 2)
         ASSERT_TRUE(session.Keys({"4"}));
         ASSERT_TRUE(CSession::WaitUntil([&] { return ShowsFigure(session, *board, 0, 2); }, 3000));
@@ -136,7 +136,8 @@ TEST(EndToEndKeyboard, ShiftDigitAndDeleteMatchTheMouseThroughUndoAndRedo) {
         session.MoveTo((candidate->left + candidate->right) / 2,
                        (candidate->top + candidate->bottom) / 2);
         ASSERT_TRUE(chooseFromCellMenu((candidate->left + candidate->right) / 2,
-                                       (candidate->top + candidate->bottom) / 2, 2));  // "disable 1"
+                                       (candidate->top + candidate->bottom) / 2,
+                                       2));  // "disable 1"
         aByMouse.push_back(Saved(session, "mouse.sud"));
         for (const std::string& strKey : astrSteps) {
             // The mouse player's undo and redo are the menu's.
@@ -164,8 +165,8 @@ TEST(EndToEndKeyboard, ModifiedKeysStillReachTheAccelerators) {
     struct {
         const char* szKey;
         bool bFigure;
-    } aSteps[] = {{"ctrl+z", false},        {"ctrl+y", true}, {"alt+BackSpace", false},
-                  {"ctrl+shift+z", true},   {"ctrl+4", true}, {"shift+Delete", true},
+    } aSteps[] = {{"ctrl+z", false},       {"ctrl+y", true}, {"alt+BackSpace", false},
+                  {"ctrl+shift+z", true},  {"ctrl+4", true}, {"shift+Delete", true},
                   {"ctrl+BackSpace", true}};
     for (const auto& step : aSteps) {
         ASSERT_TRUE(session.Keys({step.szKey}));
@@ -183,7 +184,8 @@ TEST(EndToEndKeyboard, UnlockCodeAfterKeyboardPlayGreetsOnce) {
     ASSERT_TRUE(board);
     ASSERT_TRUE(session.Keys({"Right", "Right", "4", "Delete", "Left", "1", "2"}));
     ASSERT_TRUE(session.Type("QELVANTOR"));
-    ASSERT_TRUE(CSession::WaitUntil([&] { return session.WindowTitled("SuDoKu Numora").has_value(); }, 5000))
+    ASSERT_TRUE(CSession::WaitUntil(
+        [&] { return session.WindowTitled("SuDoKu Numora").has_value(); }, 5000))
         << "no greeting";
     session.ShotMain("greeting");
     ASSERT_TRUE(session.Keys({"Return"}));

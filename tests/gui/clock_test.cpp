@@ -36,9 +36,8 @@ TEST(GameClock, FormatsMinutesThenHours) {
     struct {
         uint32_t nMs;
         const char* szText;
-    } aCases[] = {{0, "0:00"},         {999, "0:00"},        {59999, "0:59"},
-                  {60000, "1:00"},     {3599999, "59:59"},   {3600000, "1:00:00"},
-                  {36061000, "10:01:01"}};
+    } aCases[] = {{0, "0:00"},        {999, "0:00"},        {59999, "0:59"},       {60000, "1:00"},
+                  {3599999, "59:59"}, {3600000, "1:00:00"}, {36061000, "10:01:01"}};
     for (const auto& c : aCases) EXPECT_EQ(c.szText, CGameClock::Format(c.nMs)) << c.nMs;
 }
 
@@ -79,7 +78,8 @@ TEST(GameClock, RunsInPlayPausesInConfigureFreezesWhenSolvedRestartsWithAGame) {
 
     // Solved by the player: the time stands.
     for (int i = 0; i < 81; ++i)
-        if (!Doc().m_board.m_abGiven[i]) View().OnCellDigit(CellId(i / 9, i % 9), g_szSolution[i] - '0');
+        if (!Doc().m_board.m_abGiven[i])
+            View().OnCellDigit(CellId(i / 9, i % 9), g_szSolution[i] - '0');
     Advance(2000);
     const uint32_t nAtSolve = pane.Clock().ElapsedMs();
     EXPECT_EQ(67000u, nAtSolve);

@@ -41,7 +41,9 @@ void ClickCell(int nRow, int nCol) {
     View().OnBoardClick(rc.left + rc.Width() / 2, rc.top + rc.Height() / 2);
 }
 
-int SolutionDigit(int nCell) { return g_szSolution[nCell] - '0'; }
+int SolutionDigit(int nCell) {
+    return g_szSolution[nCell] - '0';
+}
 
 int FramedCells() {
     int n = 0;
@@ -274,13 +276,14 @@ TEST(Conflicts, ShownInRedOnlyWhenAskedForAndNeverForCandidates) {
     for (int nScheme : {ID_SCHEME_BLUE, ID_SCHEME_PINK, ID_SCHEME_3X3W}) {
         SendCommand(nScheme);
         CWndShield& shield = Shield(7);
-        EXPECT_TRUE(HasPureRed(shield, [&](wxDC& dc) { shield.Paint(dc); },
-                               wxRect(shield.GetClientSize())));
-        EXPECT_FALSE(HasPureRed(Shield(8), [&](wxDC& dc) { Shield(8).Paint(dc); },
-                                wxRect(Shield(8).GetClientSize())));
+        EXPECT_TRUE(HasPureRed(
+            shield, [&](wxDC& dc) { shield.Paint(dc); }, wxRect(shield.GetClientSize())));
+        EXPECT_FALSE(HasPureRed(
+            Shield(8), [&](wxDC& dc) { Shield(8).Paint(dc); }, wxRect(Shield(8).GetClientSize())));
         const CRect rc = View().CellRect(0, 1);
-        EXPECT_TRUE(HasPureRed(*View().GetCanvas(), [&](wxDC& dc) { View().OnDraw(&dc); },
-                               wxRect(rc.left, rc.top, rc.Width(), rc.Height())));
+        EXPECT_TRUE(HasPureRed(
+            *View().GetCanvas(), [&](wxDC& dc) { View().OnDraw(&dc); },
+            wxRect(rc.left, rc.top, rc.Width(), rc.Height())));
     }
 
     // Candidates are no figures: switching them marks nothing.

@@ -1,12 +1,12 @@
 // Puzzle sheets: the PDF's pages, each printed puzzle with one solution, the text-file input and
 // its faults, and the game on the board left exactly as it was.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <regex>
-
-#include <gtest/gtest.h>
 
 #include "app/command_line.h"
 #include "app/extra_command_ids.h"
@@ -26,7 +26,8 @@ namespace {
 
 int PdfPages(const std::string& strPath) {
     std::ifstream in(strPath, std::ios::binary);
-    const std::string strBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string strBytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     const std::regex page("/Type\\s*/Page[^s]");
     return static_cast<int>(std::distance(
         std::sregex_iterator(strBytes.begin(), strBytes.end(), page), std::sregex_iterator()));
@@ -59,7 +60,8 @@ struct CGameSnapshot {
         s.nHistoryCount = Doc().m_nHistoryCount;
         s.bModified = Doc().IsModified();
         s.bConfigure = Doc().m_bConfigure;
-        for (int i = 0; i < Doc().GetPropertyCount(); ++i) s.properties.push_back(Doc().GetProperty(i));
+        for (int i = 0; i < Doc().GetPropertyCount(); ++i)
+            s.properties.push_back(Doc().GetProperty(i));
         s.nSounds = Sound().played.size();
         s.strTitle = std::string(Frame().GetTitle().utf8_str());
         return s;
@@ -94,7 +96,8 @@ TEST(PuzzleSheets, NewPuzzlesToPdfEachWithOneSolutionGameUntouched) {
         int nCount, nRating, nPerPage;
         bool bSymmetric;
         int nPages;
-    } aCases[] = {{5, 2, 2, false, 6}, {6, 3, 6, true, 2}, {1, 1, 1, false, 2}, {7, 4, 4, false, 4}};
+    } aCases[] = {
+        {5, 2, 2, false, 6}, {6, 3, 6, true, 2}, {1, 1, 1, false, 2}, {7, 4, 4, false, 4}};
     for (const auto& c : aCases) {
         CSheetRequest request;
         request.nCount = c.nCount;
@@ -187,14 +190,52 @@ TEST(PuzzleSheets, CommandLineOptions) {
         {{"--print-puzzles"}, Action::PrintPuzzles, 6, 3, 4, false, "", "", ""},
         {{"--print-puzzles", "--count", "10", "--rating", "6+", "--symmetric", "--per-page", "6",
           "--pdf", "out.pdf"},
-         Action::PrintPuzzles, 10, 7, 6, true, "", "out.pdf", ""},
+         Action::PrintPuzzles,
+         10,
+         7,
+         6,
+         true,
+         "",
+         "out.pdf",
+         ""},
         {{"--rating", "2", "--print-puzzles", "--from", "list.txt", "--per-page", "1"},
-         Action::PrintPuzzles, 6, 2, 1, false, "list.txt", "", ""},
-        {{"--print-puzzles", "--per-page", "3"}, Action::Error, 6, 3, 4, false, "", "", "1, 2, 4 or 6"},
+         Action::PrintPuzzles,
+         6,
+         2,
+         1,
+         false,
+         "list.txt",
+         "",
+         ""},
+        {{"--print-puzzles", "--per-page", "3"},
+         Action::Error,
+         6,
+         3,
+         4,
+         false,
+         "",
+         "",
+         "1, 2, 4 or 6"},
         {{"--print-puzzles", "--count", "0"}, Action::Error, 6, 3, 4, false, "", "", "1 to 120"},
         {{"--print-puzzles", "--count", "121"}, Action::Error, 6, 3, 4, false, "", "", "1 to 120"},
-        {{"--print-puzzles", "--rating", "8"}, Action::Error, 6, 3, 4, false, "", "", "1 to 6, or 6+"},
-        {{"--print-puzzles", "--pdf"}, Action::Error, 6, 3, 4, false, "", "", "--pdf needs a value"},
+        {{"--print-puzzles", "--rating", "8"},
+         Action::Error,
+         6,
+         3,
+         4,
+         false,
+         "",
+         "",
+         "1 to 6, or 6+"},
+        {{"--print-puzzles", "--pdf"},
+         Action::Error,
+         6,
+         3,
+         4,
+         false,
+         "",
+         "",
+         "--pdf needs a value"},
         {{"--count", "4"}, Action::Error, 6, 3, 4, false, "", "", "go with --print-puzzles"},
         {{"--print-puzzles", "game.sud"}, Action::Error, 6, 3, 4, false, "", "", "opens no game"},
     };
@@ -219,7 +260,8 @@ TEST(PuzzleSheets, CommandLineOptions) {
 TEST(PuzzleSheets, PrintPuzzlesFromTheCommandLine) {
     const std::string strPdf = TempDir() + "/cli-sheet.pdf";
     std::remove(strPdf.c_str());
-    const std::string strRun = std::string(NUMORA_BINARY) + " --print-puzzles --count 3 --rating 2 --per-page 2 --pdf " + strPdf;
+    const std::string strRun = std::string(NUMORA_BINARY) +
+                               " --print-puzzles --count 3 --rating 2 --per-page 2 --pdf " + strPdf;
     EXPECT_EQ(0, std::system(strRun.c_str()));
     EXPECT_EQ(4, PdfPages(strPdf));
     const std::string strBad = std::string(NUMORA_BINARY) + " --print-puzzles --from " + TempDir() +
