@@ -3,12 +3,15 @@
 #include <wx/statusbr.h>
 
 #include "app/app_sudoku.h"
+#include "app/dlg_new_game.h"
 #include "app/doc_manager.h"
 #include "app/extra_command_ids.h"
 #include "app/frame_main.h"
 #include "app/game_clock.h"
 #include "app/wx_doc_sudoku.h"
 #include "cells/shield_owner.h"
+#include "document/doc_observer.h"
+#include "document/move.h"
 #include "harness.h"
 #include "view/view_sudoku.h"
 #include "view_support.h"
@@ -97,4 +100,47 @@ TEST(GameClock, RunsInPlayPausesInConfigureFreezesWhenSolvedRestartsWithAGame) {
 
     SendCommand(ID_VIEW_CLOCK);
     EXPECT_EQ(4, Frame().GetStatusBar()->GetFieldsCount());
+}
+
+// A creation run holds the clock: a hint of the run's progress finds it standing, however far the
+// tick count moves meanwhile.
+TEST(GameClock, StandsStillDuringACreationRun) {
+    FreshBoard();
+    OpenPuzzle(g_szPuzzle);
+    CClockPane& pane = Frame().ClockPane();
+    pane.Tick();
+    class CDuringRun : public IDocObserver {
+    public:
+        void OnDocumentUpdate(int nHint) override {
+            if (nHint != HINT_PROGRESS || bSeen) return;
+            bSeen = true;
+            bBusy = Doc().IsBusy();
+            CClockPane& pane = Frame().ClockPane();
+            pane.Tick();
+            nBefore = pane.Clock().ElapsedMs();
+            Clock().nTicks += 60000;
+            pane.Tick();
+            nAfter = pane.Clock().ElapsedMs();
+        }
+        bool bSeen = false;
+        bool bBusy = false;
+        uint32_t nBefore = 1, nAfter = 2;
+    } observer;
+    Doc().AddObserver(&observer);
+    Dialogs().Expect("New Game", [](wxDialog& dialog) {
+        ClickRadio(dialog, IDC_NEW_CREATE);
+        return wxID_OK;
+    });
+    SendCommand(wxID_NEW);
+    Doc().RemoveObserver(&observer);
+    EXPECT_TRUE(Dialogs().AllAnswered());
+    ASSERT_TRUE(observer.bSeen);
+    EXPECT_TRUE(observer.bBusy);
+    EXPECT_EQ(observer.nBefore, observer.nAfter);
+    // The created game starts at 0:00 and runs in play mode.
+    EXPECT_FALSE(Doc().m_bConfigure);
+    EXPECT_LT(pane.Clock().ElapsedMs(), 60000u);
+    Advance(5000);
+    EXPECT_GE(pane.Clock().ElapsedMs(), 5000u);
+    EXPECT_LT(pane.Clock().ElapsedMs(), 60000u);
 }
