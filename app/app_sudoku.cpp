@@ -13,6 +13,7 @@
 #include "app/doc_manager.h"
 #include "app/file_history.h"
 #include "app/frame_main.h"
+#include "app/puzzle_sheets_command.h"
 #include "app/wx_doc_sudoku.h"
 #include "platform/sound_log.h"
 #include "view/print_to_pdf.h"
@@ -40,7 +41,8 @@ void CAppSuDoKu::InstallServices() {
     platform::Services services = m_services;
     // The print actions run without a window: their messages go to standard error.
     bool bBatch = m_commandLine.eAction == CCommandLine::Action::Print ||
-                  m_commandLine.eAction == CCommandLine::Action::PrintToPdf;
+                  m_commandLine.eAction == CCommandLine::Action::PrintToPdf ||
+                  m_commandLine.eAction == CCommandLine::Action::PrintPuzzles;
     if (!services.pMessageBox && !bBatch) services.pMessageBox = &m_messageBox;
     if (!services.pShell) services.pShell = &m_shell;
     if (!services.pClock) services.pClock = &m_clock;
@@ -117,6 +119,10 @@ bool CAppSuDoKu::RunCommandLine() {
         return true;
     case CCommandLine::Action::PrintToPdf:
         m_nExitCode = PrintFileToPdf() ? 0 : 1;
+        m_bFinished = true;
+        return true;
+    case CCommandLine::Action::PrintPuzzles:
+        m_nExitCode = RunPrintPuzzles(m_commandLine);
         m_bFinished = true;
         return true;
     default:

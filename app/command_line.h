@@ -5,7 +5,7 @@
 #include <vector>
 
 struct CCommandLine {
-    enum class Action { Run, Help, Print, PrintToPdf, Error };
+    enum class Action { Run, Help, Print, PrintToPdf, PrintPuzzles, Error };
     Action eAction = Action::Run;
     std::string strFile;    // the game to open (Run, Print, PrintToPdf); may be empty for Run
     std::string strOutput;  // the PDF to write
@@ -13,6 +13,13 @@ struct CCommandLine {
     // Started by the desktop (--open-in-running): the file goes to the program that already
     // runs, if one does.
     bool bHandOver = false;
+    // --print-puzzles: how many new puzzles of which rating (7 = "6+"), symmetric or not, how
+    // many to a page, or the puzzles of a text file instead; strOutput, when set, is the PDF.
+    int nSheetCount = 6;
+    int nSheetRating = 3;
+    bool bSheetSymmetric = false;
+    int nSheetPerPage = 4;
+    std::string strSheetText;
 };
 
 // Parses the arguments after the program name.

@@ -3,6 +3,7 @@
 #include <wx/defs.h>
 
 #include "app/command_ids.h"
+#include "app/extra_command_ids.h"
 
 namespace commands {
 namespace {
@@ -25,6 +26,9 @@ const std::vector<CMenuLine> g_menuLines = {
     {K::Item, wxID_FILE1, "Recent File"},
     {K::Separator, 0, nullptr},
     {K::Item, ID_APP_EXIT, "E&xit"},
+    // Added after the original items, so those keep their places.
+    {K::Separator, 0, nullptr},
+    {K::Item, ID_FILE_PRINT_PUZZLES, "Print Puzzles..."},
     {K::PopupEnd, 0, nullptr},
     {K::Popup, 0, "&Edit"},
     {K::Item, wxID_UNDO, "&Undo\tCtrl+Z"},
@@ -44,6 +48,9 @@ const std::vector<CMenuLine> g_menuLines = {
     {K::Radio, ID_SCHEME_3X3W, "3x3w"},
     {K::PopupEnd, 0, nullptr},
     {K::Check, ID_VIEW_EYE_CATCHER, "Eye Catcher"},
+    {K::Separator, 0, nullptr},
+    {K::Check, ID_VIEW_CONFLICTS, "Show conflicts"},
+    {K::Check, ID_VIEW_CLOCK, "Show clock"},
     {K::PopupEnd, 0, nullptr},
     {K::Popup, 0, "&Game"},
     // A check item: wx cannot take the mark off a radio item that stands alone.
@@ -95,6 +102,9 @@ const CCommandPrompt g_aPrompts[] = {
     {ID_HELP_WEB_ENG, "Get the instructions on the web"},
     {ID_CONFIGURE, "Configurate with black figures\nconfigurate"},
     {ID_CHECK_SOLVABLE, "Check if the puzzle is solvable...\nsolvable"},
+    {ID_VIEW_CONFLICTS, "Draw figures that repeat in a row, column or box in red"},
+    {ID_VIEW_CLOCK, "Show the playing time of the game in the status bar"},
+    {ID_FILE_PRINT_PUZZLES, "Print a sheet of new puzzles with their solutions"},
 };
 
 const std::vector<CCommandInfo> g_commands = {
@@ -136,6 +146,9 @@ const std::vector<CCommandInfo> g_commands = {
     {wxID_PASTE, Handler::None, false},
     {ID_NEXT_PANE, Handler::None, false},
     {ID_PREV_PANE, Handler::None, false},
+    {ID_VIEW_CONFLICTS, Handler::View, false},
+    {ID_VIEW_CLOCK, Handler::Frame, false},
+    {ID_FILE_PRINT_PUZZLES, Handler::Frame, true},
 };
 
 std::string Part(int nId, int nPart) {
@@ -215,6 +228,9 @@ std::vector<wxAcceleratorEntry> ExtraAcceleratorEntries() {
         {wxACCEL_SHIFT, WXK_INSERT, wxID_PASTE},
         {wxACCEL_NORMAL, WXK_F6, ID_NEXT_PANE},
         {wxACCEL_SHIFT, WXK_F6, ID_PREV_PANE},
+        // Redo by the usual keys; the menu keeps its text without a key.
+        {wxACCEL_CTRL, 'Y', ID_EDIT_REDO},
+        {wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', ID_EDIT_REDO},
     };
 }
 

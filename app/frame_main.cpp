@@ -10,6 +10,8 @@
 #include "app/command_ids.h"
 #include "app/command_table.h"
 #include "app/doc_manager.h"
+#include "app/game_clock.h"
+#include "app/puzzle_sheets_command.h"
 #include "app/wx_doc_sudoku.h"
 
 namespace {
@@ -47,6 +49,8 @@ CFrameMain::CFrameMain(CDocManagerSuDoKu* pManager)
     SetMenuBar(commands::CreateMenuBar());
     CreateToolBar128();
     CreateStatusBar128();
+    m_pClockPane = std::make_unique<CClockPane>(this, pManager);
+    BindPrintPuzzles(this, pManager);
     SetAcceleratorTable(commands::CreateExtraAccelerators());
     AcceptDroppedFiles(this);
     SetSize(wxSize(800, 630));
@@ -54,6 +58,8 @@ CFrameMain::CFrameMain(CDocManagerSuDoKu* pManager)
     // this one is asked first.
     Bind(wxEVT_CLOSE_WINDOW, &CFrameMain::OnClose, this);
 }
+
+CFrameMain::~CFrameMain() = default;
 
 wxMenu* CFrameMain::GetFileMenu() const {
     wxMenuBar* pBar = GetMenuBar();

@@ -2,10 +2,13 @@
 // that greys the commands nothing serves and holds back those that must wait for a long run.
 #pragma once
 
+#include <memory>
+
 #include <wx/docview.h>
 
 #include "app/lock_keys.h"
 
+class CClockPane;
 class CDocManagerSuDoKu;
 class wxToolBar;
 
@@ -15,6 +18,7 @@ enum : int { PANE_MESSAGE = 0, PANE_CAP = 1, PANE_NUM = 2, PANE_SCRL = 3 };
 class CFrameMain : public wxDocParentFrame {
 public:
     explicit CFrameMain(CDocManagerSuDoKu* pManager);
+    ~CFrameMain() override;
 
     wxMenu* GetFileMenu() const;
     // Lets a window take files dropped from the desktop; they open as the document.
@@ -22,6 +26,7 @@ public:
     // Opens the first of the dropped files.
     bool OpenDroppedFiles(const wxArrayString& files);
     void UpdateIndicators(const CLockKeys& keys);
+    CClockPane& ClockPane() { return *m_pClockPane; }
 
     // The command table's rule: commands that would change or replace the game or start another
     // run are greyed and ignored while a creation run is going on.
@@ -47,6 +52,7 @@ private:
     CDocManagerSuDoKu* m_pManager;
     CLockKeys m_lockKeys;
     bool m_bIndicatorsShown = false;
+    std::unique_ptr<CClockPane> m_pClockPane;
     bool m_bWasBusy = false;  // a long run or a flight held something back
 
     wxDECLARE_EVENT_TABLE();

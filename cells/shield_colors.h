@@ -26,6 +26,10 @@ inline constexpr CShieldSchemeColors g_aShieldColors[COLOR_SCHEMES] = {
 constexpr uint32_t CLR_CAND_DISABLED = 0xC8C8C8;
 constexpr uint32_t CLR_HOVER_BACK = 0xC8FFFF;
 constexpr uint32_t CLR_EDGE_LIGHT = 0xFFFFFF;  // the white stock pen
+// A figure that repeats in its unit: a pure red, unlike every scheme's figure colour.
+constexpr uint32_t CLR_CONFLICT = 0x0000FF;
+// The keyboard cursor's frame.
+constexpr uint32_t CLR_FOCUS_FRAME = 0x000000;
 
 // The scheme's column; an out-of-range scheme falls back to "3x3w" rather than reading past the
 // table.

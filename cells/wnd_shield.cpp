@@ -123,7 +123,8 @@ void CWndShield::Paint(wxDC& dc) {
         CShieldFont& font = DigitFont();
         font.Select(dc, rcDigit.Height(), rcDigit.Width());
         const bool bHovered = m_nDigit == m_nHover;
-        dc.SetTextForeground(ToColour(bHovered ? colors.clrHover : colors.clrFigure));
+        const uint32_t clrFigure = m_bConflict ? CLR_CONFLICT : colors.clrFigure;
+        dc.SetTextForeground(ToColour(bHovered ? colors.clrHover : clrFigure));
         const wxColour clrHoverBack = ToColour(CLR_HOVER_BACK);
         font.DrawDigit(dc, m_nDigit, rcDigit.Inflate(2),
                        bHovered && m_bHoverBack ? &clrHoverBack : nullptr);
@@ -131,6 +132,15 @@ void CWndShield::Paint(wxDC& dc) {
         DrawCandidates(dc, nWidth);
     }
     // An empty cell with candidates hidden shows only its tile and colour mark.
+    if (m_bFocusFrame) DrawFocusFrame(dc, nWidth, nHeight);
+}
+
+void CWndShield::DrawFocusFrame(wxDC& dc, int nWidth, int nHeight) {
+    // Two pixels wide, inside the tile's edges.
+    FillRect(dc, CRect{2, 2, nWidth - 2, 4}, CLR_FOCUS_FRAME);
+    FillRect(dc, CRect{2, nHeight - 4, nWidth - 2, nHeight - 2}, CLR_FOCUS_FRAME);
+    FillRect(dc, CRect{2, 2, 4, nHeight - 2}, CLR_FOCUS_FRAME);
+    FillRect(dc, CRect{nWidth - 4, 2, nWidth - 2, nHeight - 2}, CLR_FOCUS_FRAME);
 }
 
 void CWndShield::DrawRaised(wxDC& dc, int nWidth, int nHeight) {

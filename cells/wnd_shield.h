@@ -35,6 +35,10 @@ public:
     bool m_bHighlight;          // inside the view's bands; written by the view only
     bool m_bPressed;            // sunken, part of the multi-cell selection
     bool m_bButtonDown;         // the left button went down here and has not come up here
+    // Written by the view only: the figure repeats in its row, column or box and conflicts are
+    // shown; the keyboard cursor stands on this cell.
+    bool m_bConflict = false;
+    bool m_bFocusFrame = false;
 
     // Runs InitShield; Create makes the window.
     CWndShield();
@@ -75,6 +79,7 @@ private:
     void DrawRaised(wxDC& dc, int nWidth, int nHeight);
     void DrawCandidates(wxDC& dc, int nWidth);
     void DrawCandidate(wxDC& dc, int d);
+    void DrawFocusFrame(wxDC& dc, int nWidth, int nHeight);
 
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);

@@ -22,6 +22,7 @@ CWndViewCanvas::CWndViewCanvas(wxWindow* pParent, CViewSuDoKu* pView)
     Bind(wxEVT_SIZE, &CWndViewCanvas::OnSize, this);
     Bind(wxEVT_MOTION, &CWndViewCanvas::OnMouseMove, this);
     Bind(wxEVT_LEFT_DOWN, &CWndViewCanvas::OnLeftDown, this);
+    Bind(wxEVT_KEY_DOWN, &CWndViewCanvas::OnKeyDown, this);
     Bind(wxEVT_CHAR, &CWndViewCanvas::OnChar, this);
     Bind(wxEVT_CONTEXT_MENU, &CWndViewCanvas::OnContextMenu, this);
     Bind(wxEVT_MENU, &CWndViewCanvas::OnMenu, this, ID_DEV_FIRST, ID_DEV_LAST);
@@ -50,12 +51,23 @@ void CWndViewCanvas::OnMouseMove(wxMouseEvent& event) {
 // A click on the board brings the typed characters here.
 void CWndViewCanvas::OnLeftDown(wxMouseEvent& event) {
     SetFocus();
+    if (m_pView) m_pView->OnBoardClick(event.GetX(), event.GetY());
     event.Skip();
 }
 
 void CWndViewCanvas::OnChar(wxKeyEvent& event) {
     wxChar ch = event.GetUnicodeKey();
     if (m_pView && ch != WXK_NONE) m_pView->OnChar(static_cast<char32_t>(ch));
+    event.Skip();
+}
+
+// Keys for the board; whatever the view leaves goes on to the accelerators and, as a character,
+// to OnChar.
+void CWndViewCanvas::OnKeyDown(wxKeyEvent& event) {
+    const int nModifiers = event.GetModifiers();
+    const bool bShift = (nModifiers & wxMOD_SHIFT) != 0;
+    const bool bOther = (nModifiers & ~wxMOD_SHIFT) != 0;
+    if (m_pView && m_pView->OnKeyDown(event.GetKeyCode(), bShift, bOther)) return;
     event.Skip();
 }
 

@@ -19,6 +19,8 @@ constexpr uint32_t HIGHLIGHT[3] = {0x4080FF, 0xFF0000, 0x4080FF};
 constexpr uint32_t TINTED_BOX = 0xFFE1E1;   // the five tinted boxes of scheme 2
 constexpr uint32_t DIMMED = 0xF0F0F0;       // palette and caption while the eye catcher is off
 constexpr uint32_t MARKED_BACK = 0xC8FFFF;  // marked figures and the empty squares on paper
+// Figures that repeat in a unit while conflicts are shown: the cell windows' red.
+constexpr uint32_t CONFLICT = 0x0000FF;
 
 inline wxColour ToColour(uint32_t clr) {
     return wxColour(clr & 0xFF, (clr >> 8) & 0xFF, (clr >> 16) & 0xFF);

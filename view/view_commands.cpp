@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/command_ids.h"
+#include "app/extra_command_ids.h"
 #include "cells/shield_globals.h"
 #include "cells/wnd_shield.h"
 #include "document/doc_sudoku.h"
@@ -24,6 +25,8 @@ wxBEGIN_EVENT_TABLE(CViewSuDoKu, wxView)
     EVT_MENU(ID_HELP_WEB_SWE, CViewSuDoKu::OnCommand)
     EVT_MENU(ID_HELP_UPDATES, CViewSuDoKu::OnCommand)
     EVT_MENU_RANGE(ID_DEV_FIRST, ID_DEV_LAST, CViewSuDoKu::OnCommand)
+    EVT_MENU(ID_VIEW_CONFLICTS, CViewSuDoKu::OnCommand)
+    EVT_UPDATE_UI(ID_VIEW_CONFLICTS, CViewSuDoKu::OnUpdateCommand)
     EVT_UPDATE_UI(ID_GAME_PLAY, CViewSuDoKu::OnUpdateCommand)
     EVT_UPDATE_UI(ID_VIEW_CANDIDATES, CViewSuDoKu::OnUpdateCommand)
     EVT_UPDATE_UI(ID_GAME_AUTO, CViewSuDoKu::OnUpdateCommand)
@@ -68,6 +71,9 @@ wxEND_EVENT_TABLE()
         case ID_HELP_UPDATES:
             OnWebPage(nId);
             break;
+        case ID_VIEW_CONFLICTS:
+            OnShowConflicts();
+            break;
         default:
             OnDeveloperCommand(nId);
             break;
@@ -103,6 +109,9 @@ void CViewSuDoKu::OnUpdateCommand(wxUpdateUIEvent& event) {
             break;
         case ID_VIEW_EYE_CATCHER:
             event.Check(m_bEyeCatcher);
+            break;
+        case ID_VIEW_CONFLICTS:
+            event.Check(m_bShowConflicts);
             break;
         default:
             event.Skip();

@@ -41,6 +41,10 @@ void CViewSuDoKu::DrawDigit(wxDC& dc, const CRect& rc, int nDigit, int nMode) co
             dc.SetTextBackground(ToColour(MARKED_BACK));
             dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
             break;
+        case DIGIT_CONFLICT:
+            dc.SetTextForeground(ToColour(CONFLICT));
+            dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+            break;
         default:
             dc.SetTextForeground(ToColour(FIGURE[nScheme]));
             dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
@@ -112,6 +116,8 @@ void CViewSuDoKu::DrawBoard(wxDC& dc, const CRect& rcClient) const {
                 nMode = DIGIT_MARKED;
             else if (nDigit != 0 && nDigit == m_nHighlightDigit)
                 nMode = m_nHoverRow == -1 ? DIGIT_MARKED : DIGIT_MATCH;
+            else if (m_abConflict[9 * nRow + nCol])
+                nMode = DIGIT_CONFLICT;
             DrawDigit(dc, CellRect(nRow, nCol), nDigit, nMode);
         }
     }

@@ -63,7 +63,8 @@ void CViewSuDoKu::RefreshCandidates() {
             pShield->LayoutCandidates();
             InvalidateCell(nCell);
         }
-    }
+    }    // The figures changed with the candidates: so may their conflicts.
+    PushConflicts();
 }
 
 void CViewSuDoKu::PushCell(int nCell, bool bDigit) {
@@ -130,6 +131,9 @@ void CViewSuDoKu::OnDocumentUpdate(int nHint) {
         default:
             break;
     }
+    // Another game: the keyboard cursor waits for the next arrow or digit key.
+    if (nHint == HINT_ERASE_ALL || nHint == HINT_NEW_GAME || nHint == HINT_PUZZLE_LOADED)
+        MoveKeyCursor(m_nKeyRow, m_nKeyCol, false);
 }
 
 // The old game's figures must not stay over the empty board: every window is cleared and put
@@ -399,6 +403,8 @@ void CViewSuDoKu::OnChar(char32_t ch) {
     // The code is a setting; an empty one unlocks nothing.
     const std::u32string strCode = FromUtf8(pGame->Settings().strUnlockCode);
     if (!strCode.empty() && strTyped.find(strCode) != std::u32string::npos) {
+        // Emptied, so that the greeting shows once and not again on every further key.
+        strTyped.clear();
         platform::ShowMessage("welcome, kelvaro!");
         m_bDeveloperMenu = true;
     }

@@ -71,6 +71,7 @@ bool CViewSuDoKu::OnCreate(wxDocument* pDoc, long nFlags) {
             m_aShield[9 * nRow + nCol] = pShield;
         }
     }
+    HookCellClicks();
 
     m_pObserved = GetGame();
     if (m_pObserved) m_pObserved->AddObserver(this);
@@ -172,6 +173,7 @@ void CViewSuDoKu::OnDraw(wxDC* pDC) {
     if (!m_pCanvas) return;
     wxSize size = m_pCanvas->GetClientSize();
     DrawBoard(*pDC, CRect{0, 0, size.x, size.y});
+    DrawKeyCursor(*pDC);
 }
 
 // The framework's own update (hint 0 at creation) changes nothing: the game's hints come

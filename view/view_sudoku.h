@@ -35,6 +35,7 @@ private:
     void OnMouseMove(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnChar(wxKeyEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnMenu(wxCommandEvent& event);
     // With NUMORA_TRACE_STARTUP set, the first paint writes its wall-clock time to stderr.
@@ -43,7 +44,7 @@ private:
 };
 
 // Ways a figure is drawn on the board and in the palette.
-enum : int { DIGIT_DIM = -1, DIGIT_NORMAL = 0, DIGIT_MATCH = 1, DIGIT_MARKED = 2 };
+enum : int { DIGIT_DIM = -1, DIGIT_NORMAL = 0, DIGIT_MATCH = 1, DIGIT_MARKED = 2, DIGIT_CONFLICT = 3 };
 
 // The view's timer: auto fill, one single every 200 ms.
 constexpr int AUTO_FILL_TIMER = 1;
@@ -168,7 +169,32 @@ public:
     bool IsAutoFillTimerRunning() const { return m_timerAutoFill.IsRunning(); }
     CRepaintLog& RepaintLog() { return m_repaintLog; }
 
+    // --- Keyboard play (view_keyboard.cpp) ---
+    // A key went down on the board; false leaves it to the accelerators and the typed text.
+    bool OnKeyDown(int nKeyCode, bool bShift, bool bOtherModifiers);
+    // A click on the board or on a cell window at a client point of the canvas.
+    void OnBoardClick(int x, int y);
+    bool IsKeyCursorShown() const { return m_bKeyCursor; }
+    int KeyCursorCell() const { return 9 * m_nKeyRow + m_nKeyCol; }
+
+    // --- Conflict marks (view_conflicts.cpp) ---
+    void OnShowConflicts();
+    bool IsShowingConflicts() const { return m_bShowConflicts; }
+    bool IsConflict(int nCell) const { return m_abConflict[nCell]; }
+
 private:
+    void HookCellClicks();
+    void MoveKeyCursor(int nRow, int nCol, bool bShow);
+    void InvalidateKeyCursor();
+    void KeyDigit(int nDigit);
+    void KeyCandidate(int nDigit);
+    void KeyErase();
+    void KeyExtendSelection(int nRow, int nCol);
+    void KeyReleaseSelection();
+    void DrawKeyCursor(wxDC& dc) const;
+    // The conflict flags from the board's figures, pushed into the cell windows.
+    void PushConflicts();
+
     void InvalidateView(bool bErase = false);
     void InvalidateRect(const CRect& rc);
     void InvalidateCell(int nCell);
@@ -201,6 +227,11 @@ private:
     wxTimer m_timerAutoFill;
     int m_nFlightDepth = 0;
     CRepaintLog m_repaintLog;
+    bool m_bKeyCursor = false;  // shown from the first arrow or digit key on
+    int m_nKeyRow = 0;
+    int m_nKeyCol = 0;
+    bool m_bShowConflicts = false;
+    bool m_abConflict[81] = {};
 
     friend class CWndViewCanvas;
     wxDECLARE_EVENT_TABLE();

@@ -40,9 +40,10 @@ TEST(EndToEnd, ColourSchemesWithEyeCatcher) {
         const char* szName;
         std::vector<std::string> astrKeys;  // in the View menu, from its first item
     } aSchemes[] = {
-        {0, "blue", {"Up", "Up", "Right", "Return"}},
-        {1, "pink", {"Up", "Up", "Right", "Down", "Return"}},
-        {2, "3x3w", {"Up", "Up", "Right", "Down", "Down", "Return"}},
+        // Down from the top: the menu may have items after "Eye Catcher".
+        {0, "blue", {"Down", "Down", "Down", "Down", "Right", "Return"}},
+        {1, "pink", {"Down", "Down", "Down", "Down", "Right", "Down", "Return"}},
+        {2, "3x3w", {"Down", "Down", "Down", "Down", "Right", "Down", "Down", "Return"}},
     };
     for (const auto& scheme : aSchemes) {
         SCOPED_TRACE(scheme.szName);

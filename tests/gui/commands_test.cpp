@@ -65,9 +65,16 @@ TEST(Menus, EveryItemTextAndKeyInOrder) {
         {"&About Sudoku...", "Help (web, swe)...", "Help (web, eng)...",
          "Check for updates (web)..."},
     };
+    // Items the program gained later, after each menu's own.
+    const std::vector<std::vector<std::string>> added = {
+        {"-", "Print Puzzles..."}, {}, {"-", "Show conflicts", "Show clock"}, {}, {}};
     for (size_t i = 0; i < expected.size(); ++i) {
         std::vector<std::string> lines;
         ListMenu(pBar->GetMenu(i), lines);
+        ASSERT_GE(lines.size(), added[i].size());
+        EXPECT_EQ(added[i], std::vector<std::string>(lines.end() - added[i].size(), lines.end()))
+            << "menu " << i;
+        lines.resize(lines.size() - added[i].size());
         if (i == 0) {
             // Then the recent files (or the greyed "Recent File"), a separator and Exit.
             ASSERT_GE(lines.size(), expected[0].size() + 3);

@@ -189,8 +189,9 @@ TEST(UnlockCode, TheCodeTypedAnywhereUnlocks) {
     EXPECT_TRUE(Boxes().shown.empty());
     Type("R!");
     EXPECT_TRUE(View().m_bDeveloperMenu);
-    // The buffer keeps the code: every further character greets again.
-    ASSERT_EQ(2u, Boxes().shown.size());
+    // The buffer is emptied on a match: the greeting shows once, not again on every key.
+    ASSERT_EQ(1u, Boxes().shown.size());
+    EXPECT_TRUE(View().TypedText() == U"!");
     EXPECT_EQ("welcome, kelvaro!", Boxes().shown[0].strText);
     EXPECT_EQ(platform::MB_OK, Boxes().shown[0].nType);
     std::unique_ptr<wxMenu> pMenu(View().BuildContextMenu(1, 1));

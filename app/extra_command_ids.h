@@ -1,0 +1,15 @@
+// Commands the program gained beyond its original resources. Their ids lie above the developer
+// commands and outside both the numbers mapped from the resources and wx's own block 4999..5999.
+#pragma once
+
+#include "app/command_ids.h"
+
+enum : int {
+    ID_VIEW_CONFLICTS = 6201,
+    ID_VIEW_CLOCK = 6202,
+    ID_FILE_PRINT_PUZZLES = 6203,
+};
+static_assert(static_cast<int>(ID_VIEW_CONFLICTS) > static_cast<int>(ID_DEV_LAST),
+              "the added commands must stay clear of the developer commands");
+static_assert(static_cast<int>(ID_VIEW_CONFLICTS) > static_cast<int>(wxID_HIGHEST),
+              "the added commands must stay clear of wx's ids");

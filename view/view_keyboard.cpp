@@ -1,0 +1,197 @@
+// Keyboard play: a cursor on the board, moved by the arrow keys and set by a click, and the keys
+// that do at the cursor what the cell's own menu does. The cursor stays hidden until the first
+// arrow or digit key, so a mouse player sees the board as before.
+#include <wx/dc.h>
+
+#include "cells/cell_commands.h"
+#include "cells/shield_colors.h"
+#include "cells/shield_globals.h"
+#include "cells/wnd_shield.h"
+#include "document/doc_sudoku.h"
+#include "platform/sound.h"
+#include "view/view_sudoku.h"
+
+namespace {
+
+// The figure of a digit key on the main row or the keypad, 0 for any other key.
+int DigitOfKey(int nKeyCode) {
+    if (nKeyCode >= '1' && nKeyCode <= '9') return nKeyCode - '0';
+    if (nKeyCode >= WXK_NUMPAD1 && nKeyCode <= WXK_NUMPAD9) return nKeyCode - WXK_NUMPAD0;
+    return 0;
+}
+
+struct CStep {
+    int nRow;
+    int nCol;
+};
+
+// The step of an arrow key (also the keypad's arrows with Num Lock off); {0, 0} for other keys.
+CStep StepOfKey(int nKeyCode) {
+    switch (nKeyCode) {
+        case WXK_LEFT:
+        case WXK_NUMPAD_LEFT:
+            return {0, -1};
+        case WXK_RIGHT:
+        case WXK_NUMPAD_RIGHT:
+            return {0, 1};
+        case WXK_UP:
+        case WXK_NUMPAD_UP:
+            return {-1, 0};
+        case WXK_DOWN:
+        case WXK_NUMPAD_DOWN:
+            return {1, 0};
+        default:
+            return {0, 0};
+    }
+}
+
+int Wrap(int n) {
+    return (n + 9) % 9;
+}
+
+}  // namespace
+
+bool CViewSuDoKu::OnKeyDown(int nKeyCode, bool bShift, bool bOtherModifiers) {
+    // While a creation run or a flight goes on, the board is not the player's.
+    if (!GetGame() || GetGame()->IsBusy() || !m_aShield[0] || IsFlying()) return false;
+    // Keys with Ctrl, Alt or the like belong to the accelerators.
+    if (bOtherModifiers) return false;
+
+    const CStep step = StepOfKey(nKeyCode);
+    if (step.nRow != 0 || step.nCol != 0) {
+        const int nRow = Wrap(m_nKeyRow + step.nRow), nCol = Wrap(m_nKeyCol + step.nCol);
+        if (bShift) {
+            KeyExtendSelection(nRow, nCol);
+        } else {
+            MoveKeyCursor(nRow, nCol, true);
+        }
+        return true;
+    }
+
+    // Digits, Delete, Backspace and Escape still go on as characters, for the unlock code.
+    if (const int nDigit = DigitOfKey(nKeyCode)) {
+        MoveKeyCursor(m_nKeyRow, m_nKeyCol, true);
+        if (bShift)
+            KeyCandidate(nDigit);
+        else
+            KeyDigit(nDigit);
+        return false;
+    }
+    if (bShift) return false;
+    if (nKeyCode == WXK_DELETE || nKeyCode == WXK_NUMPAD_DELETE || nKeyCode == WXK_BACK) {
+        // Only at a cursor the player can see: Backspace while typing the code erases nothing.
+        if (m_bKeyCursor) KeyErase();
+        return false;
+    }
+    if (nKeyCode == WXK_ESCAPE) KeyReleaseSelection();
+    return false;
+}
+
+void CViewSuDoKu::OnBoardClick(int x, int y) {
+    for (int nCell = 0; nCell < 81; ++nCell) {
+        if (CellRect(nCell / 9, nCell % 9).Contains(x, y)) {
+            MoveKeyCursor(nCell / 9, nCell % 9, m_bKeyCursor);
+            return;
+        }
+    }
+}
+
+// A press on a cell window also sets the cursor; the window itself still gets the press.
+void CViewSuDoKu::HookCellClicks() {
+    for (CWndShield* pShield : m_aShield) {
+        pShield->Bind(wxEVT_LEFT_DOWN, [this, pShield](wxMouseEvent& event) {
+            const int nID = pShield->GetId();
+            // A press forwarded from a grabbing sibling lies outside this window's own square.
+            if (pShield->GetClientRect().Contains(event.GetPosition()))
+                MoveKeyCursor(CellRowOf(nID), CellColOf(nID), m_bKeyCursor);
+            event.Skip();
+        });
+    }
+}
+
+void CViewSuDoKu::MoveKeyCursor(int nRow, int nCol, bool bShow) {
+    if (nRow == m_nKeyRow && nCol == m_nKeyCol && bShow == m_bKeyCursor) return;
+    InvalidateKeyCursor();
+    if (CWndShield* pShield = m_aShield[KeyCursorCell()]) pShield->m_bFocusFrame = false;
+    m_nKeyRow = nRow;
+    m_nKeyCol = nCol;
+    m_bKeyCursor = bShow;
+    if (CWndShield* pShield = m_aShield[KeyCursorCell()]) pShield->m_bFocusFrame = bShow;
+    InvalidateKeyCursor();
+}
+
+void CViewSuDoKu::InvalidateKeyCursor() {
+    InvalidateRect(CellRect(m_nKeyRow, m_nKeyCol));
+    InvalidateCell(KeyCursorCell());
+}
+
+// The frame for a given, whose window is away: the view draws the given's square itself.
+void CViewSuDoKu::DrawKeyCursor(wxDC& dc) const {
+    if (!m_bKeyCursor) return;
+    const CRect rc = CellRect(m_nKeyRow, m_nKeyCol);
+    const uint32_t clr = CLR_FOCUS_FRAME;
+    dc.SetPen(wxPen(wxColour(RedOf(clr), GreenOf(clr), BlueOf(clr)), 2));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(rc.left + 2, rc.top + 2, rc.Width() - 4, rc.Height() - 4);
+}
+
+// A figure where the cell's menu would offer it ("digit" sub-menu or "select"), and as a click
+// puts it: the click's sound, then the report the view handles for every placed figure.
+void CViewSuDoKu::KeyDigit(int nDigit) {
+    const int nCell = KeyCursorCell();
+    CWndShield* pShield = m_aShield[nCell];
+    if (GetGame()->m_board.m_abGiven[nCell] || pShield->m_nDigit != 0) return;
+    if (!pShield->m_abCandPossible[nDigit]) return;
+    if (g_bShowCandidates && !pShield->m_abCandEnabled[nDigit]) return;
+    pShield->m_nDigit = nDigit;
+    pShield->LayoutCandidates();
+    pShield->Refresh(false);
+    platform::PlayWave(platform::WAVE_CLICK);
+    OnCellDigit(pShield->GetId(), nDigit);
+}
+
+// Switches a candidate as the menu's "enable" and "disable" do, which also applies it to every
+// pressed cell; the menu offers them only on a shown candidate that is possible here.
+void CViewSuDoKu::KeyCandidate(int nDigit) {
+    const int nCell = KeyCursorCell();
+    CWndShield* pShield = m_aShield[nCell];
+    if (!g_bShowCandidates || GetGame()->m_board.m_abGiven[nCell] || pShield->m_nDigit != 0) return;
+    if (!pShield->m_abCandPossible[nDigit]) return;
+    const bool bEnable = !pShield->m_abCandEnabled[nDigit];
+    pShield->m_abCandEnabled[nDigit] = bEnable;
+    pShield->LayoutCandidates();
+    pShield->Refresh(false);
+    OnCellCandidate(pShield->GetId(), nDigit, bEnable);
+}
+
+// "Erase digit", where the menu has it: on a figure of the player's.
+void CViewSuDoKu::KeyErase() {
+    const int nCell = KeyCursorCell();
+    CWndShield* pShield = m_aShield[nCell];
+    if (GetGame()->m_board.m_abGiven[nCell] || pShield->m_nDigit == 0) return;
+    pShield->m_nDigit = 0;
+    pShield->LayoutCandidates();
+    pShield->Refresh(false);
+    OnCellDigit(pShield->GetId(), 0);
+}
+
+// As Shift-clicks: the cell left and the cell reached are both pressed (only while candidates
+// are shown, as a click presses only then); the cursor moves along, now shown.
+void CViewSuDoKu::KeyExtendSelection(int nRow, int nCol) {
+    const int nFrom = KeyCursorCell();
+    MoveKeyCursor(nRow, nCol, true);
+    if (!g_bShowCandidates) return;
+    for (int nCell : {nFrom, KeyCursorCell()}) {
+        CWndShield* pShield = m_aShield[nCell];
+        if (GetGame()->m_board.m_abGiven[nCell] || pShield->m_bPressed) continue;
+        pShield->m_bPressed = true;
+        pShield->LayoutCandidates();
+        pShield->Refresh(false);
+        OnCellPress(pShield->GetId(), true, true);
+    }
+}
+
+void CViewSuDoKu::KeyReleaseSelection() {
+    for (int nCell = 0; nCell < 81; ++nCell)
+        if (m_aShield[nCell]->m_bPressed) ReleaseCell(nCell);
+}
