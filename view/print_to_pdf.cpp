@@ -10,13 +10,12 @@
 
 #include "view/printout_sudoku.h"
 
-bool WritePrintedPagePdf(const CDocSuDoKu& game, const std::string& strPath,
-                         std::string& strError) {
-    // A4 in points, drawn as a printer's page in pixels: the page the print dialog and the
-    // preview show.
+bool WritePdfPages(const std::string& strPath, int nPages,
+                   const std::function<void(wxDC& dc, int nPage)>& fnDrawPage,
+                   std::string& strError) {
+    // A4 in points, each page drawn as a printer's page in pixels: the page the print dialog
+    // and the preview show.
     const double dWidth = 595.28, dHeight = 841.89;
-    const int nPixelsWide = PDF_PAGE_WIDTH, nPixelsHigh = PDF_PAGE_HEIGHT;
-
     cairo_surface_t* pSurface = cairo_pdf_surface_create(strPath.c_str(), dWidth, dHeight);
     if (cairo_surface_status(pSurface) != CAIRO_STATUS_SUCCESS) {
         strError = "Cannot write " + strPath + ": " +
@@ -25,15 +24,20 @@ bool WritePrintedPagePdf(const CDocSuDoKu& game, const std::string& strPath,
         return false;
     }
     cairo_t* pCairo = cairo_create(pSurface);
-    cairo_scale(pCairo, dWidth / nPixelsWide, dHeight / nPixelsHigh);
-    {
-        // The DC reports a size of 0 x 0 on a PDF surface, so the page size is passed along.
-        wxGraphicsContext* pContext =
-            wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(pCairo);
-        wxGCDC dc(pContext);
-        DrawPrintedPage(dc, game, nPixelsWide, nPixelsHigh);
+    for (int nPage = 1; nPage <= nPages; ++nPage) {
+        cairo_save(pCairo);
+        cairo_scale(pCairo, dWidth / PDF_PAGE_WIDTH, dHeight / PDF_PAGE_HEIGHT);
+        {
+            // The DC reports a size of 0 x 0 on a PDF surface, so the page size is the
+            // drawing's own.
+            wxGraphicsContext* pContext =
+                wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(pCairo);
+            wxGCDC dc(pContext);
+            fnDrawPage(dc, nPage);
+        }
+        cairo_restore(pCairo);
+        cairo_show_page(pCairo);
     }
-    cairo_show_page(pCairo);
     cairo_destroy(pCairo);
     cairo_surface_finish(pSurface);
     cairo_status_t nStatus = cairo_surface_status(pSurface);
@@ -43,4 +47,12 @@ bool WritePrintedPagePdf(const CDocSuDoKu& game, const std::string& strPath,
         return false;
     }
     return true;
+}
+
+bool WritePrintedPagePdf(const CDocSuDoKu& game, const std::string& strPath,
+                         std::string& strError) {
+    return WritePdfPages(
+        strPath, 1,
+        [&game](wxDC& dc, int) { DrawPrintedPage(dc, game, PDF_PAGE_WIDTH, PDF_PAGE_HEIGHT); },
+        strError);
 }

@@ -1,16 +1,8 @@
 #include "view/printout_sheets.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
-
 #include <algorithm>
 
-// clang-format off
-#include <wx/defs.h>
-// wx/defs.h first: dcgraph.h tests a setting it does not include itself.
-#include <wx/dcgraph.h>
-#include <wx/graphics.h>
-// clang-format on
+#include <wx/dc.h>
 
 #include "view/print_to_pdf.h"
 #include "view/view_fonts.h"
@@ -142,35 +134,10 @@ bool WriteSheetsPdf(const std::vector<CSheetPuzzle>& aPuzzles, int nPerPage,
         strError = "nothing to print";
         return false;
     }
-    // A4 in points, each page drawn as a 600 dpi printer's page, as the game's page is.
-    const double dWidth = 595.28, dHeight = 841.89;
-    cairo_surface_t* pSurface = cairo_pdf_surface_create(strPath.c_str(), dWidth, dHeight);
-    if (cairo_surface_status(pSurface) != CAIRO_STATUS_SUCCESS) {
-        strError = "Cannot write " + strPath + ": " +
-                   cairo_status_to_string(cairo_surface_status(pSurface));
-        cairo_surface_destroy(pSurface);
-        return false;
-    }
-    cairo_t* pCairo = cairo_create(pSurface);
-    for (int nPage = 1; nPage <= nPages; ++nPage) {
-        cairo_save(pCairo);
-        cairo_scale(pCairo, dWidth / PDF_PAGE_WIDTH, dHeight / PDF_PAGE_HEIGHT);
-        {
-            wxGraphicsContext* pContext =
-                wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(pCairo);
-            wxGCDC dc(pContext);
+    return WritePdfPages(
+        strPath, nPages,
+        [&](wxDC& dc, int nPage) {
             DrawSheetPage(dc, aPuzzles, nPerPage, nPage, PDF_PAGE_WIDTH, PDF_PAGE_HEIGHT);
-        }
-        cairo_restore(pCairo);
-        cairo_show_page(pCairo);
-    }
-    cairo_destroy(pCairo);
-    cairo_surface_finish(pSurface);
-    const cairo_status_t nStatus = cairo_surface_status(pSurface);
-    cairo_surface_destroy(pSurface);
-    if (nStatus != CAIRO_STATUS_SUCCESS) {
-        strError = "Cannot write " + strPath + ": " + cairo_status_to_string(nStatus);
-        return false;
-    }
-    return true;
+        },
+        strError);
 }
