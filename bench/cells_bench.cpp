@@ -13,6 +13,7 @@
 #include "cells/shield_globals.h"
 #include "cells/shield_owner.h"
 #include "cells/wnd_shield.h"
+#include "bench/wx_bench_main.h"
 
 namespace {
 
@@ -106,28 +107,15 @@ void BM_PaintBoardTextRenderer(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintBoardTextRenderer)->Unit(benchmark::kMillisecond);
 
-class CBenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new CBenchApp);
-    int nWxArgc = 1;
-    if (!wxEntryStart(nWxArgc, argv)) {
-        std::fprintf(stderr, "wx could not start (no display?)\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
-    g_bShowCandidates = true;
-    g_nColorScheme = 2;
-    BuildBoard();
-    benchmark::RunSpecifiedBenchmarks();
-    g_pFrame->Destroy();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return RunWxBenchmarks(
+        argc, argv,
+        [] {
+            g_bShowCandidates = true;
+            g_nColorScheme = 2;
+            BuildBoard();
+        },
+        [] { g_pFrame->Destroy(); });
 }

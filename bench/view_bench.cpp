@@ -15,6 +15,7 @@
 #include "document/doc_sudoku.h"
 #include "document/move.h"
 #include "view/view_sudoku.h"
+#include "bench/wx_bench_main.h"
 
 namespace {
 
@@ -83,32 +84,16 @@ void BM_FullRepaintOnScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaintOnScreen)->Unit(benchmark::kMillisecond);
 
-class CBenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new CBenchApp);
-    int nWxArgc = 1;
-    if (!wxEntryStart(nWxArgc, argv)) {
-        std::fprintf(stderr, "wx could not start (no display?)\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
-    BuildGame();
-    benchmark::RunSpecifiedBenchmarks();
-    // The view first, as the document manager closes it, then the window; the document, which
-    // has no manager here, goes with the process.
-    g_pDoc->RemoveView(g_pView);
-    g_pView->SetDocument(nullptr);
-    g_pView->SetFrame(nullptr);
-    delete g_pView;
-    delete g_pFrame;
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return RunWxBenchmarks(argc, argv, BuildGame, [] {
+        // The view first, as the document manager closes it, then the window; the document,
+        // which has no manager here, goes with the process.
+        g_pDoc->RemoveView(g_pView);
+        g_pView->SetDocument(nullptr);
+        g_pView->SetFrame(nullptr);
+        delete g_pView;
+        delete g_pFrame;
+    });
 }

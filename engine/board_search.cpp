@@ -315,6 +315,24 @@ bool CBoard::FillRandom(int nDepth) {
     return fill.Run(nDepth);
 }
 
+namespace {
+
+constexpr int SEVERAL_COMPLETIONS = -1;
+
+// A search from the top over exactly the grid's empty cells. A full count does not depend on the
+// order: any exact counter gives the same number up to the cap, and the grid is left as it was.
+// Otherwise the first completion along the order is the only one when there is just one, and it
+// is written into the grid. With several, aFirst holds one of them and the caller walks the
+// order for the first.
+int CountOrTakeOnly(int* aGrid, int nCap, bool bCountAll, int* aFirst) {
+    if (bCountAll) return engine::CountCompletions(aGrid, nCap);
+    int n = engine::CountCompletions(aGrid, 1, aFirst);
+    if (n == 1) std::memcpy(aGrid, aFirst, 81 * sizeof(int));
+    return n <= 1 ? n : SEVERAL_COMPLETIONS;
+}
+
+}  // namespace
+
 int CBoard::CountFrom(int* aGrid, int nDepth, int nCap, bool bCountAll) {
     if (nDepth >= m_nOrderCount) return 1;
     COrderedSearch search;
@@ -330,14 +348,9 @@ int CBoard::CountFrom(int* aGrid, int nDepth, int nCap, bool bCountAll) {
         bool bSameCells = true;
         for (int i = 0; i < 81; ++i) bSameCells &= (anOrderGrid[i] <= 0) == (aGrid[i] == 0);
         if (bSameCells) {
-            if (bCountAll) return engine::CountCompletions(aGrid, nCap);
             int aFirst[81];
-            int n = engine::CountCompletions(aGrid, 1, aFirst);
-            if (n == 0) return 0;
-            if (n == 1) {
-                std::memcpy(aGrid, aFirst, sizeof aFirst);
-                return 1;
-            }
+            int n = CountOrTakeOnly(aGrid, nCap, bCountAll, aFirst);
+            if (n != SEVERAL_COMPLETIONS) return n;
         }
     }
     // Does the order from nDepth on hold exactly the empty cells of the grid, each once?
@@ -360,17 +373,9 @@ int CBoard::CountFrom(int* aGrid, int nDepth, int nCap, bool bCountAll) {
     if (nEmpty != m_nOrderCount) bExact = false;
 
     if (bExact) {
-        // A full count from the top does not depend on the order: any exact counter gives the
-        // same number up to the cap, and the grid is left as it was.
-        if (bCountAll) return engine::CountCompletions(aGrid, nCap);
-        // The first completion along the order is the only one when there is just one.
         int aFirst[81];
-        int n = engine::CountCompletions(aGrid, 1, aFirst);
-        if (n == 0) return 0;
-        if (n == 1) {
-            std::memcpy(aGrid, aFirst, sizeof aFirst);
-            return 1;
-        }
+        int n = CountOrTakeOnly(aGrid, nCap, bCountAll, aFirst);
+        if (n != SEVERAL_COMPLETIONS) return n;
         // Several: walk the order and keep at each cell the smallest digit under which a
         // completion still exists, which is where the depth-first search finds its first one.
         // A completion in hand (aFirst) answers for its own digit; one question per step asks

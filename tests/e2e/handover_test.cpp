@@ -49,11 +49,5 @@ TEST(EndToEnd, SecondStartHandsItsFileOver) {
     EXPECT_TRUE(session.WaitForGivens(*board, givens));
     CImage image = session.GrabMain();
     session.Shot("handed-over-board", image);
-    for (int nCell = 0; nCell < 81; ++nCell) {
-        CBox square = board->CellRect(nCell / 9, nCell % 9);
-        if (givens[nCell])
-            EXPECT_TRUE(ShowsGiven(image, square)) << "square " << nCell;
-        else
-            EXPECT_TRUE(ShowsCellWindow(image, square)) << "square " << nCell;
-    }
+    EXPECT_EQ(std::vector<int>{}, WrongSquares(image, *board, givens)) << "squares";
 }

@@ -67,13 +67,7 @@ TEST(EndToEnd, ImportTypedPuzzle) {
     CImage image = session.GrabMain();
     session.Shot("imported", image);
 
-    for (int nCell = 0; nCell < 81; ++nCell) {
-        CBox square = board->CellRect(nCell / 9, nCell % 9);
-        if (givens[nCell])
-            EXPECT_TRUE(ShowsGiven(image, square)) << "square " << nCell;
-        else
-            EXPECT_TRUE(ShowsCellWindow(image, square)) << "square " << nCell;
-    }
+    EXPECT_EQ(std::vector<int>{}, WrongSquares(image, *board, givens)) << "squares";
     const CImage importedLines = image.Crop(PropertyArea(*board));
     session.Shot("imported-lines", importedLines);
     EXPECT_FALSE(importedLines == emptyLines) << "the property lines did not change";

@@ -38,13 +38,9 @@ TEST(EndToEnd, PlayUndoRedoSave) {
     EXPECT_TRUE(session.WaitForGivens(*board, opened.cells));
     CImage image = session.GrabMain();
     session.Shot("opened", image);
-    for (int nCell = 0; nCell < 81; ++nCell) {
-        CBox square = board->CellRect(nCell / 9, nCell % 9);
-        if (opened.given[nCell])
-            EXPECT_TRUE(ShowsGiven(image, square)) << "square " << nCell;
-        else
-            EXPECT_TRUE(ShowsCellWindow(image, square)) << "square " << nCell;
-    }
+    CGrid givens{};
+    for (int nCell = 0; nCell < 81; ++nCell) givens[nCell] = opened.given[nCell];
+    EXPECT_EQ(std::vector<int>{}, WrongSquares(image, *board, givens)) << "squares";
 
     ASSERT_TRUE(session.Menu('v', {"c"}));  // View, Candidates
     CGrid grid = opened.cells;

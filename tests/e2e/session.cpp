@@ -347,13 +347,18 @@ bool ShowsCellWindow(const CImage& image, const CBox& square, int nScheme) {
     return nTile >= inner.Width() * inner.Height() / 3;
 }
 
-bool ShowsGivens(const CImage& image, const CBoardGeometry& board, const CGrid& givens) {
+std::vector<int> WrongSquares(const CImage& image, const CBoardGeometry& board, const CGrid& givens) {
+    std::vector<int> anWrong;
     for (int nCell = 0; nCell < 81; ++nCell) {
         CBox square = board.CellRect(nCell / 9, nCell % 9);
         if (givens[nCell] ? !ShowsGiven(image, square) : !ShowsCellWindow(image, square))
-            return false;
+            anWrong.push_back(nCell);
     }
-    return true;
+    return anWrong;
+}
+
+bool ShowsGivens(const CImage& image, const CBoardGeometry& board, const CGrid& givens) {
+    return WrongSquares(image, board, givens).empty();
 }
 
 int CountGivens(const CImage& image, const CBoardGeometry& board) {

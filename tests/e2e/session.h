@@ -104,6 +104,9 @@ private:
 bool ShowsGiven(const CImage& image, const CBox& square, int nScheme = 2);
 bool ShowsCellWindow(const CImage& image, const CBox& square, int nScheme = 2);
 // Whether every square shows a given where givens has a digit and a cell window elsewhere.
+// The squares (0..80) that do not show what they should: a given where givens[cell] is not 0,
+// a cell window elsewhere.
+std::vector<int> WrongSquares(const CImage& image, const CBoardGeometry& board, const CGrid& givens);
 bool ShowsGivens(const CImage& image, const CBoardGeometry& board, const CGrid& givens);
 // The squares that show givens, or -1 when some square shows neither a given nor a cell window.
 int CountGivens(const CImage& image, const CBoardGeometry& board);
