@@ -5,6 +5,8 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace e2e {
 namespace {
@@ -45,7 +47,12 @@ int IgnoreErrors(Display*, XErrorEvent*) {
 
 }  // namespace
 
-CXDisplay::CXDisplay() : m_pDisplay(XOpenDisplay(nullptr)) {
+// A server that is busy (or resetting after its last client left) may turn a connection away for
+// a moment; give it a few seconds before calling the display lost.
+CXDisplay::CXDisplay() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!(m_pDisplay = XOpenDisplay(nullptr)) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     XSetErrorHandler(IgnoreErrors);
 }
 
