@@ -8,6 +8,7 @@
 
 #include "engine/board.h"
 #include "engine/candidate_masks.h"
+#include "engine/completion_sat.h"
 #include "engine/exact_counter.h"
 #include "engine/random.h"
 
@@ -347,7 +348,8 @@ int CBoard::CountFrom(int* aGrid, int nDepth, int nCap, bool bCountAll) {
         const int8_t* anOrderGrid = m_aOrder.PendingGrid();
         bool bSameCells = true;
         for (int i = 0; i < 81; ++i) bSameCells &= (anOrderGrid[i] <= 0) == (aGrid[i] == 0);
-        if (bSameCells) {
+        // With clashing givens the walk below settles the count as it goes.
+        if (bSameCells && (bCountAll || !engine::DigitsClash(aGrid))) {
             int aFirst[81];
             int n = CountOrTakeOnly(aGrid, nCap, bCountAll, aFirst);
             if (n != SEVERAL_COMPLETIONS) return n;
@@ -372,6 +374,8 @@ int CBoard::CountFrom(int* aGrid, int nDepth, int nCap, bool bCountAll) {
     for (int i = 0; i < 81; ++i) nEmpty += aGrid[i] == 0;
     if (nEmpty != m_nOrderCount) bExact = false;
 
+    if (bExact && !bCountAll && engine::DigitsClash(aGrid))
+        return engine::FirstCompletionSat(aGrid, search.anOrder, m_nOrderCount) ? 1 : 0;
     if (bExact) {
         int aFirst[81];
         int n = CountOrTakeOnly(aGrid, nCap, bCountAll, aFirst);

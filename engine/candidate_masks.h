@@ -120,6 +120,20 @@ inline bool IsDigitGrid(const int* aGrid) {
     return true;
 }
 
+// True when some digit of the array (values 0..9) repeats in a row, column or box.
+inline bool DigitsClash(const int* aGrid) {
+    CUnitMasks units{};
+    for (int nCell = 0; nCell < 81; ++nCell) {
+        int d = aGrid[nCell];
+        if (d == 0) continue;
+        DigitMask nBit = BitOf(d);
+        if ((units.anRow[RowOf(nCell)] | units.anCol[ColOf(nCell)] | units.anBox[BoxOf(nCell)]) & nBit)
+            return true;
+        units.Add(nCell, d);
+    }
+    return false;
+}
+
 // The enabled-candidate flags of one cell as a mask.
 inline DigitMask EnabledMask(const bool abEnabled[10]) {
     DigitMask nMask = 0;

@@ -26,8 +26,8 @@ inline constexpr CSlowGrid SLOW_GRIDS[] = {
     // also asks Solve a question as hard as the grid above).
     {"..2..7...8.86.6......4..71...........4.................4.......31.5.329.8.8..3...", 101},
     {"..2..76.28.86.6......4..71...........4.................4.......31.5.329.8.8..3...", 101},
-    // The slowest property lines found last: the count takes tens of milliseconds, Solve's walk
-    // hundreds, proving digits forced by what the walk has fixed.
+    // Grids whose Solve had to prove, cell after cell of its order, that no smaller digit fits:
+    // hundreds of milliseconds once, when each such proof was a search of its own.
     {"............7......2267.34......6178..6.83................7.....225..............", 101},
     {"............7......2267.34......6178..6.84................7.....225..............", 101},
     {"............7......2267.34......6178..6.83................7......25..............", 101},

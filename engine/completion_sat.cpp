@@ -1,0 +1,128 @@
+#include "engine/completion_sat.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/candidate_masks.h"
+#include "engine/sat_solver.h"
+
+namespace engine {
+namespace {
+
+// One variable per empty cell and digit that no given peer holds: "this cell takes this digit".
+struct CCompletionClauses {
+    CSatSolver sat;
+    int anVar[81][10];  // -1: no such variable (a filled cell, or a digit a given peer holds)
+    bool bOk = true;
+
+    explicit CCompletionClauses(const int* aGrid) {
+        CUnitMasks units{};
+        uint32_t nClean = (1u << 27) - 1;  // units whose givens are distinct
+        for (int i = 0; i < 81; ++i) {
+            if (aGrid[i] == 0) continue;
+            DigitMask nBit = BitOf(aGrid[i]);
+            if (units.anRow[RowOf(i)] & nBit) nClean &= ~(1u << RowOf(i));
+            if (units.anCol[ColOf(i)] & nBit) nClean &= ~(1u << (9 + ColOf(i)));
+            if (units.anBox[BoxOf(i)] & nBit) nClean &= ~(1u << (18 + BoxOf(i)));
+            units.Add(i, aGrid[i]);
+        }
+        for (int i = 0; i < 81; ++i) {
+            for (int d = 0; d < 10; ++d) anVar[i][d] = -1;
+            if (aGrid[i] != 0) continue;
+            DigitMask nFree = units.Free(i);
+            std::vector<int> anSome;
+            for (int d = 1; d <= 9; ++d) {
+                if (!(nFree & BitOf(d))) continue;
+                anVar[i][d] = sat.NewVar();
+                anSome.push_back(CSatSolver::Pos(anVar[i][d]));
+            }
+            // Some digit, and no two.
+            bOk = bOk && sat.AddClause(anSome);
+            for (std::size_t a = 0; a < anSome.size(); ++a)
+                for (std::size_t b = a + 1; b < anSome.size(); ++b)
+                    bOk = bOk && sat.AddClause({anSome[a] ^ 1, anSome[b] ^ 1});
+        }
+        // No digit twice among peers.
+        for (int i = 0; i < 81; ++i)
+            for (uint8_t nPeer : GEOMETRY.anPeers[i])
+                for (int d = 1; d <= 9 && nPeer > i; ++d)
+                    if (anVar[i][d] >= 0 && anVar[nPeer][d] >= 0)
+                        bOk = bOk && sat.AddClause({CSatSolver::Neg(anVar[i][d]),
+                                                    CSatSolver::Neg(anVar[nPeer][d])});
+        // A unit with distinct givens ends up holding every digit once: each digit it lacks goes
+        // into one of its empty cells. Implied by the clauses above, and what makes counting
+        // arguments short.
+        for (int u = 0; u < 27; ++u) {
+            if (!(nClean & (1u << u))) continue;
+            DigitMask nHeld = u < 9 ? units.anRow[u] : u < 18 ? units.anCol[u - 9] : units.anBox[u - 18];
+            for (int d = 1; d <= 9; ++d) {
+                if (nHeld & BitOf(d)) continue;
+                std::vector<int> anPlaces;
+                for (uint8_t nCell : GEOMETRY.anUnitCells[u])
+                    if (anVar[nCell][d] >= 0) anPlaces.push_back(CSatSolver::Pos(anVar[nCell][d]));
+                bOk = bOk && sat.AddClause(anPlaces);
+            }
+        }
+    }
+
+    int DigitOf(int nCell) const {
+        for (int d = 1; d <= 9; ++d)
+            if (anVar[nCell][d] >= 0 && sat.Value(anVar[nCell][d])) return d;
+        return 0;
+    }
+
+    void ReadModel(const int* aGrid, int* aOut) const {
+        for (int i = 0; i < 81; ++i) aOut[i] = aGrid[i] != 0 ? aGrid[i] : DigitOf(i);
+    }
+};
+
+}  // namespace
+
+int CountCompletionsSat(const int* aGrid, int nCap, int* aFirst, int nCell, unsigned nAllowedMask) {
+    CCompletionClauses clauses(aGrid);
+    if (nCell >= 0 && nCell < 81)
+        for (int d = 1; d <= 9; ++d)
+            if (clauses.anVar[nCell][d] >= 0 && !(nAllowedMask & BitOf(d)))
+                clauses.bOk = clauses.bOk && clauses.sat.AddClause({CSatSolver::Neg(clauses.anVar[nCell][d])});
+    int nFound = 0;
+    while (clauses.bOk && nFound <= nCap && clauses.sat.Solve()) {
+        if (nFound++ == 0 && aFirst != nullptr) clauses.ReadModel(aGrid, aFirst);
+        // The decisions and the clauses imply every other value: ruling out this set of
+        // decisions rules out exactly this completion.
+        std::vector<int> anBlock;
+        for (int nLit : clauses.sat.LastDecisions()) anBlock.push_back(nLit ^ 1);
+        if (!clauses.sat.AddClause(anBlock)) break;
+    }
+    return nFound > nCap ? nCap + 1 : nFound;
+}
+
+bool FirstCompletionSat(int* aGrid, const unsigned char* anOrder, int nOrder) {
+    CCompletionClauses clauses(aGrid);
+    if (!clauses.bOk || !clauses.sat.Solve()) return false;
+    int aBest[81];
+    clauses.ReadModel(aGrid, aBest);
+    // Walk the order: the completion in hand answers for its own digit at each cell; a smaller
+    // digit is asked for as long as one is possible, and each yes brings a new completion.
+    for (int k = 0; k < nOrder; ++k) {
+        int nCell = anOrder[k];
+        for (;;) {
+            bool bSmallerOpen = false;
+            std::vector<int> anAssume;
+            for (int d = 1; d <= 9; ++d) {
+                int nVar = clauses.anVar[nCell][d];
+                if (nVar < 0) continue;
+                if (d < aBest[nCell])
+                    bSmallerOpen |= !clauses.sat.FalseForGood(CSatSolver::Pos(nVar));
+                else
+                    anAssume.push_back(CSatSolver::Neg(nVar));
+            }
+            if (!bSmallerOpen || !clauses.sat.Solve(anAssume)) break;
+            clauses.ReadModel(aGrid, aBest);
+        }
+        clauses.sat.AddClause({CSatSolver::Pos(clauses.anVar[nCell][aBest[nCell]])});
+    }
+    for (int i = 0; i < 81; ++i) aGrid[i] = aBest[i];
+    return true;
+}
+
+}  // namespace engine
