@@ -116,7 +116,7 @@ NUMORA_BENCH(Rate, many);
 
 // The property lines (count up to 100, solve, rate when unique) of each of the slowest grids
 // found, one benchmark per grid; the literal search takes minutes to hours on most of them.
-void PropertyLines(benchmark::State& state, const char* szGrid) {
+void PropertyLines(benchmark::State& state, const char* szGrid, unsigned nSeed) {
     CBoard start;
     for (int i = 0; i < 81; ++i) {
         int d = szGrid[i] >= '1' && szGrid[i] <= '9' ? szGrid[i] - '0' : 0;
@@ -125,6 +125,7 @@ void PropertyLines(benchmark::State& state, const char* szGrid) {
     }
     for (auto _ : state) {
         CBoard board = start;
+        engine::Srand(nSeed);
         int n = board.CountGivenSolutions(100);
         board.Solve();
         int nScore = 0;
@@ -136,7 +137,7 @@ void PropertyLines(benchmark::State& state, const char* szGrid) {
 const int s_nSlowGrids = [] {
     for (const slow_grids::CSlowGrid& grid : slow_grids::SLOW_GRIDS)
         benchmark::RegisterBenchmark((std::string("PropertyLines_slow/") + grid.szGrid).c_str(),
-                                     PropertyLines, grid.szGrid)
+                                     PropertyLines, grid.szGrid, grid.nSeed)
             ->Unit(benchmark::kMillisecond);
     return 0;
 }();

@@ -374,24 +374,17 @@ int CBoard::CountFrom(int* aGrid, int nDepth, int nCap, bool bCountAll) {
     for (int i = 0; i < 81; ++i) nEmpty += aGrid[i] == 0;
     if (nEmpty != m_nOrderCount) bExact = false;
 
-    if (bExact && !bCountAll && engine::DigitsClash(aGrid))
-        return engine::FirstCompletionSat(aGrid, search.anOrder, m_nOrderCount) ? 1 : 0;
     if (bExact) {
-        int aFirst[81];
-        int n = CountOrTakeOnly(aGrid, nCap, bCountAll, aFirst);
-        if (n != SEVERAL_COMPLETIONS) return n;
-        // Several: walk the order and keep at each cell the smallest digit under which a
-        // completion still exists, which is where the depth-first search finds its first one.
-        // A completion in hand (aFirst) answers for its own digit; one question per step asks
-        // for a completion with a smaller digit there, and each yes brings a new one in hand.
-        for (int k = 0; k < m_nOrderCount; ++k) {
-            int nCell = search.anOrder[k];
-            int aSmaller[81];
-            while (engine::FindCompletionBelow(aGrid, nCell, aFirst[nCell], aSmaller))
-                std::memcpy(aFirst, aSmaller, sizeof aSmaller);
-            aGrid[nCell] = aFirst[nCell];
+        // With clashing givens the walk settles by itself whether there is a completion.
+        if (bCountAll || !engine::DigitsClash(aGrid)) {
+            int aFirst[81];
+            int n = CountOrTakeOnly(aGrid, nCap, bCountAll, aFirst);
+            if (n != SEVERAL_COMPLETIONS) return n;
         }
-        return 1;
+        // Several: at each cell of the order the smallest digit under which a completion still
+        // exists, which is where the depth-first search finds its first one. Proving that no
+        // smaller digit fits is the costly part; learnt clauses make the proofs share their work.
+        return engine::FirstCompletionSat(aGrid, search.anOrder, m_nOrderCount) ? 1 : 0;
     } else if (!engine::IsDigitGrid(aGrid)) {
         return 0;  // the digit arrays hold 0..9; other values are outside what a search means
     }

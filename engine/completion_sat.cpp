@@ -78,12 +78,8 @@ struct CCompletionClauses {
 
 }  // namespace
 
-int CountCompletionsSat(const int* aGrid, int nCap, int* aFirst, int nCell, unsigned nAllowedMask) {
+int CountCompletionsSat(const int* aGrid, int nCap, int* aFirst) {
     CCompletionClauses clauses(aGrid);
-    if (nCell >= 0 && nCell < 81)
-        for (int d = 1; d <= 9; ++d)
-            if (clauses.anVar[nCell][d] >= 0 && !(nAllowedMask & BitOf(d)))
-                clauses.bOk = clauses.bOk && clauses.sat.AddClause({CSatSolver::Neg(clauses.anVar[nCell][d])});
     int nFound = 0;
     while (clauses.bOk && nFound <= nCap && clauses.sat.Solve()) {
         if (nFound++ == 0 && aFirst != nullptr) clauses.ReadModel(aGrid, aFirst);

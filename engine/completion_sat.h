@@ -1,19 +1,17 @@
-// Completion questions on grids whose givens clash, answered as satisfiability questions.
+// Completion questions answered as satisfiability questions: the count of grids whose givens
+// clash, and the first completion along an order for any grid with several.
 //
 // A completion writes a digit into every empty cell that differs from every peer, givens
-// included; givens that already repeat stay as they are. Propagating searches prove slowly that
-// such a grid, or part of one, has no completion: the reasons run across many units at once.
-// Learnt clauses capture them.
+// included; givens that already repeat stay as they are. Propagating searches can take seconds
+// to prove that part of such a grid, or a sparse grid with a few cells fixed, has no completion:
+// the reasons run across many units at once. Learnt clauses capture them.
 #pragma once
 
 namespace engine {
 
-// The number of completions of aGrid, exact up to nCap, else nCap + 1, counting only those that
-// write one of the digits of nAllowedMask (bit d-1 for digit d) into the empty cell nCell (any
-// completion when nCell is -1). The first one found goes to aFirst (all 81 cells) when it is not
-// null. The values of aGrid must be 0..9.
-int CountCompletionsSat(const int* aGrid, int nCap, int* aFirst = nullptr, int nCell = -1,
-                        unsigned nAllowedMask = 0x1FF);
+// The number of completions of aGrid, exact up to nCap, else nCap + 1. The first one found goes
+// to aFirst (all 81 cells) when it is not null. The values of aGrid must be 0..9.
+int CountCompletionsSat(const int* aGrid, int nCap, int* aFirst = nullptr);
 
 // The first completion of aGrid in the order of a depth-first search that fills the cells of
 // anOrder one after another, trying each cell's digits in ascending order: at each cell the

@@ -149,8 +149,7 @@ struct CPropagator {
 
 namespace {
 
-// CountCompletions, with the empty cell nOnly (or none, -1) held to the digits of nOnlyMask.
-int Count(const int* aGrid, int nCap, int* aFirst, int nOnly, DigitMask nOnlyMask) {
+int Count(const int* aGrid, int nCap, int* aFirst) {
     CUnitMasks units{};
     uint32_t nClean = ALL_UNITS;
     for (int i = 0; i < 81; ++i) {
@@ -164,7 +163,7 @@ int Count(const int* aGrid, int nCap, int* aFirst, int nOnly, DigitMask nOnlyMas
     }
     // Clashing givens weaken hidden singles, and the reasons a part of such a grid has no
     // completion run across many units: learnt clauses find them where this search wanders.
-    if (nClean != ALL_UNITS) return CountCompletionsSat(aGrid, nCap, aFirst, nOnly, nOnlyMask);
+    if (nClean != ALL_UNITS) return CountCompletionsSat(aGrid, nCap, aFirst);
     CState s;
     s.nOpen = 0;
     s.nDirty = ALL_UNITS;
@@ -177,7 +176,6 @@ int Count(const int* aGrid, int nCap, int* aFirst, int nOnly, DigitMask nOnlyMas
             continue;
         }
         DigitMask m = units.Free(i);
-        if (i == nOnly) m &= nOnlyMask;
         s.anCand[i] = m;
         ++s.nOpen;
         if (m == 0) bDead = true;
@@ -196,12 +194,7 @@ int Count(const int* aGrid, int nCap, int* aFirst, int nOnly, DigitMask nOnlyMas
 }  // namespace
 
 int CountCompletions(const int* aGrid, int nCap, int* aFirst) {
-    return Count(aGrid, nCap < 0 ? 0 : nCap, aFirst, -1, ALL_DIGITS);
-}
-
-bool FindCompletionBelow(const int* aGrid, int nCell, int nBelow, int* aFound) {
-    if (nBelow <= 1) return false;
-    return Count(aGrid, 0, aFound, nCell, static_cast<DigitMask>(BitOf(nBelow) - 1)) > 0;
+    return Count(aGrid, nCap < 0 ? 0 : nCap, aFirst);
 }
 
 }  // namespace engine

@@ -12,8 +12,4 @@ namespace engine {
 // The values of aGrid must be 0..9.
 int CountCompletions(const int* aGrid, int nCap, int* aFirst = nullptr);
 
-// Whether some completion of aGrid writes a digit below nBelow into its empty cell nCell; the
-// first one found goes to aFound (all 81 cells). The values of aGrid must be 0..9.
-bool FindCompletionBelow(const int* aGrid, int nCell, int nBelow, int* aFound);
-
 }  // namespace engine

@@ -9,6 +9,7 @@ namespace slow_grids {
 struct CSlowGrid {
     const char* szGrid;  // '.' empty
     int nCount;          // CountGivenSolutions(100): 0..100, or 101 for more than 100
+    unsigned nSeed = 1;  // the generator's seed before the count: it picks the solving order
 };
 
 inline constexpr CSlowGrid SLOW_GRIDS[] = {
@@ -41,6 +42,10 @@ inline constexpr CSlowGrid SLOW_GRIDS[] = {
     {".9..1..73..2.2......22..9.....8..........93..1.9296..3.....9.................7...", 101},
     {".9..1..73..2.2......22..4.....8..........93..1.9296..3.....9.........9.......7..2", 101},
     {"....5......3..........3....1..5....1.8........6.....6.......2............5.....43", 101},
+    // Sparse grids with distinct givens, whose Solve took seconds under some orders (the seed
+    // picks the order) when each step of its walk was a search of its own.
+    {".....................8......1............2............4................6.........", 101, 128},
+    {".................1..5......1..2.............................2.....5..............", 101, 180},
     // Clashing grids with a count below the cap, the slowest of 20,000 random ones.
     {"..39......41...99.....23..61....8.4..9..3..5..5.6....82..56...........91.....7...", 99},
     {"1..78..4...8..6.3.73..7.5....1..487..2.8............5.....7.4..5......963..4.....", 91},

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/board.h"
+#include "engine/random.h"
 #include "tests/engine/slow_grids.h"
 #include "tests/support/board_text.h"
 
@@ -43,6 +44,7 @@ TEST(SlowGrids, PropertyLinesKeepTheirCountsWithinAGenerousBound) {
     for (const slow_grids::CSlowGrid& grid : slow_grids::SLOW_GRIDS) {
         const std::string strGrid = grid.szGrid;
         CBoard board = testing_support::BoardFromGivens(strGrid);
+        engine::Srand(grid.nSeed);
         double fStart = CpuSeconds();
         int nCount = board.CountGivenSolutions(100);
         int nSolved = board.Solve();
