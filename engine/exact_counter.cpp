@@ -33,10 +33,16 @@ struct CUnitsOfCell {
 constexpr CUnitsOfCell UNITS_OF_CELL{};
 constexpr uint32_t ALL_UNITS = (1u << 27) - 1;
 
+constexpr int SAT_COUNT_LIMIT = 1000;        // the largest cap the clause solver counts to
+constexpr long long PROPAGATION_BUDGET = 2000;  // branching nodes before the clause solver
+
 struct CPropagator {
     int nCap;
     int nFound;
     int* aFirst;
+    uint32_t nClean;  // units whose givens are distinct, bit per unit: hidden singles hold there
+    long long nBudget = -1;  // branching nodes this search may visit, -1 for no bound
+    bool bStopped = false;   // the budget ran out: nFound is not the count
 
     // Writes the digit into the cell and takes it from the peers; every peer left with one
     // candidate is filled in turn. False on a contradiction.
@@ -86,7 +92,7 @@ struct CPropagator {
     // Hidden singles in the clean units until none is left, looking only at units changed since
     // the last look. False on a contradiction.
     bool HiddenSingles(CState& s) {
-        while (s.nDirty != 0 && s.nOpen > 0) {
+        while ((s.nDirty &= nClean) != 0 && s.nOpen > 0) {
             int nUnit = std::countr_zero(s.nDirty);
             s.nDirty &= s.nDirty - 1;
             const uint8_t* anCells = GEOMETRY.anUnitCells[nUnit];
@@ -134,9 +140,13 @@ struct CPropagator {
             ++nFound;
             return;
         }
+        if (nBudget >= 0 && nBudget-- == 0) {
+            bStopped = true;
+            return;
+        }
         int nBest = PickCell(s);
         DigitMask nFree = s.anCand[nBest];
-        while (nFree != 0 && nFound <= nCap) {
+        while (nFree != 0 && nFound <= nCap && !bStopped) {
             DigitMask nBit = static_cast<DigitMask>(nFree & -nFree);
             nFree ^= nBit;
             CState next = s;
@@ -161,9 +171,6 @@ int Count(const int* aGrid, int nCap, int* aFirst) {
         if (units.anBox[BoxOf(i)] & nBit) nClean &= ~(1u << (18 + BoxOf(i)));
         units.Add(i, d);
     }
-    // Clashing givens weaken hidden singles, and the reasons a part of such a grid has no
-    // completion run across many units: learnt clauses find them where this search wanders.
-    if (nClean != ALL_UNITS) return CountCompletionsSat(aGrid, nCap, aFirst);
     CState s;
     s.nOpen = 0;
     s.nDirty = ALL_UNITS;
@@ -187,7 +194,25 @@ int Count(const int* aGrid, int nCap, int* aFirst) {
         if (!CPropagator::Assign(s, anSingles[k], m)) bDead = true;
     }
     if (bDead) return 0;
-    CPropagator prop{nCap, 0, aFirst};
+    // Propagation settles an ordinary puzzle in a few dozen nodes. Clashing givens weaken hidden
+    // singles, and on those and on sparse grids the reasons that a part of the grid has no
+    // completion can run across many units at once: the search wanders through dead ends for
+    // seconds where learnt clauses close them at once. So the search runs on a budget, and only
+    // for distinct givens; what it does not settle goes to the clause solver.
+    if (nClean == ALL_UNITS) {
+        CState start = s;
+        CPropagator prop{nCap, 0, aFirst, nClean};
+        prop.nBudget = PROPAGATION_BUDGET;
+        prop.Search(start);
+        if (!prop.bStopped) return prop.nFound > nCap ? nCap + 1 : prop.nFound;
+    }
+    // The clause solver pays for each completion it rules out, though, so a count past a
+    // thousand (asked only from the command line) goes back to the search once it is known to
+    // be large, and there completions are many and dead ends few.
+    if (nCap <= SAT_COUNT_LIMIT) return CountCompletionsSat(aGrid, nCap, aFirst);
+    int n = CountCompletionsSat(aGrid, SAT_COUNT_LIMIT, aFirst);
+    if (n <= SAT_COUNT_LIMIT) return n;
+    CPropagator prop{nCap, 0, aFirst, nClean};
     prop.Search(s);
     return prop.nFound > nCap ? nCap + 1 : prop.nFound;
 }

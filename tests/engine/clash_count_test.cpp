@@ -176,6 +176,24 @@ TEST(ClashCount, RandomClashingGridsCountAsTheLiteralEngine) {
     EXPECT_GT(nWithout, 40);
 }
 
+// Counts up to a thousand come from the clause solver, larger ones from the search once the
+// solver has found more than a thousand: every cap on either side gives the literal count.
+TEST(ClashCount, CapsAroundAThousandCountAsTheLiteralEngine) {
+    const std::string strGrid =
+        "4.38.........17......9.6..4....9..........9.3..9.7.48..3..21....98...6.22........";
+    const CLiteralBoard literal = LiteralFromGivens(strGrid);
+    for (int nCap : {2, 100, 999, 1000, 1001, 1852, 1853, 1854, 100000}) {
+        CCounts counts = CountBoth(literal, nCap);
+        if (counts.nLiteral <= nCap)
+            EXPECT_EQ(counts.nFast, counts.nLiteral) << "cap " << nCap;
+        else
+            EXPECT_GT(counts.nFast, nCap) << "cap " << nCap;
+    }
+    int aGrid[81];
+    GridFromText(strGrid, aGrid);
+    EXPECT_EQ(engine::CountCompletions(aGrid, 100000), 1853);
+}
+
 // Solve on clashing grids with several completions walks the order and asks the counter about
 // digits below the completion in hand: it must leave the completion, the order and the generator
 // exactly as the literal search does.

@@ -46,6 +46,9 @@ inline constexpr CSlowGrid SLOW_GRIDS[] = {
     // picks the order) when each step of its walk was a search of its own.
     {".....................8......1............2............4................6.........", 101, 128},
     {".................1..5......1..2.............................2.....5..............", 101, 180},
+    // A sparse grid with distinct givens and no completion: 0.2 s to count when the propagating
+    // search had to prove it alone.
+    {"..1.........1......6......5..5.34...4.35.............8....4.1....4..............3", 0},
     // Clashing grids with a count below the cap, the slowest of 20,000 random ones.
     {"..39......41...99.....23..61....8.4..9..3..5..5.6....82..56...........91.....7...", 99},
     {"1..78..4...8..6.3.73..7.5....1..487..2.8............5.....7.4..5......963..4.....", 91},
