@@ -26,11 +26,13 @@ struct CCompletionClauses {
             if (units.anBox[BoxOf(i)] & nBit) nClean &= ~(1u << (18 + BoxOf(i)));
             units.Add(i, aGrid[i]);
         }
+        std::vector<int> anSome;
+        anSome.reserve(9);
         for (int i = 0; i < 81; ++i) {
             for (int d = 0; d < 10; ++d) anVar[i][d] = -1;
             if (aGrid[i] != 0) continue;
             DigitMask nFree = units.Free(i);
-            std::vector<int> anSome;
+            anSome.clear();
             for (int d = 1; d <= 9; ++d) {
                 if (!(nFree & BitOf(d))) continue;
                 anVar[i][d] = sat.NewVar();
@@ -57,10 +59,10 @@ struct CCompletionClauses {
             DigitMask nHeld = u < 9 ? units.anRow[u] : u < 18 ? units.anCol[u - 9] : units.anBox[u - 18];
             for (int d = 1; d <= 9; ++d) {
                 if (nHeld & BitOf(d)) continue;
-                std::vector<int> anPlaces;
+                anSome.clear();
                 for (uint8_t nCell : GEOMETRY.anUnitCells[u])
-                    if (anVar[nCell][d] >= 0) anPlaces.push_back(CSatSolver::Pos(anVar[nCell][d]));
-                bOk = bOk && sat.AddClause(anPlaces);
+                    if (anVar[nCell][d] >= 0) anSome.push_back(CSatSolver::Pos(anVar[nCell][d]));
+                bOk = bOk && sat.AddClause(anSome);
             }
         }
     }

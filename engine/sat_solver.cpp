@@ -34,6 +34,8 @@ int CSatSolver::NewVar() {
     m_abModel.push_back(false);
     m_aWatches.emplace_back();
     m_aWatches.emplace_back();
+    m_aBinary.emplace_back();
+    m_aBinary.emplace_back();
     m_anHeapPos.push_back(-1);
     HeapInsert(nVar);
     return nVar;
@@ -43,9 +45,11 @@ bool CSatSolver::FalseForGood(int nLit) const {
     return LitValue(nLit) == -1 && m_anLevel[nLit >> 1] == 0;
 }
 
-bool CSatSolver::AddClause(std::vector<int> anLits) {
+bool CSatSolver::AddClause(const int* anGiven, std::size_t nCount) {
     if (!m_bOk) return false;
     Undo(0);
+    std::vector<int>& anLits = m_anScratch;
+    anLits.assign(anGiven, anGiven + nCount);
     std::sort(anLits.begin(), anLits.end());
     size_t j = 0;
     for (size_t i = 0; i < anLits.size(); ++i) {
@@ -60,11 +64,35 @@ bool CSatSolver::AddClause(std::vector<int> anLits) {
         Assign(anLits[0], NO_REASON);
         return m_bOk = Propagate() == NO_REASON;
     }
+    if (anLits.size() == 2) {
+        AddBinary(anLits[0], anLits[1]);
+        return true;
+    }
     uint32_t nClause = static_cast<uint32_t>(m_anArena.size());
     m_anArena.push_back(static_cast<int>(anLits.size()));
     m_anArena.insert(m_anArena.end(), anLits.begin(), anLits.end());
     Attach(nClause);
     return true;
+}
+
+void CSatSolver::AddBinary(int a, int b) {
+    m_aBinary[a].push_back(b);
+    m_aBinary[b].push_back(a);
+}
+
+const int* CSatSolver::ClauseLits(uint32_t nClause, int nImplied, int& nSize) {
+    if (nClause == CONFLICT_PAIR) {
+        nSize = 2;
+        return m_anConflictPair;
+    }
+    if (nClause & BINARY) {
+        m_anPair[0] = nImplied;
+        m_anPair[1] = static_cast<int>(nClause & ~BINARY);
+        nSize = 2;
+        return m_anPair;
+    }
+    nSize = m_anArena[nClause];
+    return &m_anArena[nClause + 1];
 }
 
 void CSatSolver::Attach(uint32_t nClause) {
@@ -86,6 +114,17 @@ void CSatSolver::Assign(int nLit, uint32_t nReason) {
 uint32_t CSatSolver::Propagate() {
     while (m_nHead < m_anTrail.size()) {
         int nFalse = m_anTrail[m_nHead++] ^ 1;
+        for (int nOther : m_aBinary[nFalse]) {
+            int nValue = LitValue(nOther);
+            if (nValue == 1) continue;
+            if (nValue == -1) {
+                m_anConflictPair[0] = nOther;
+                m_anConflictPair[1] = nFalse;
+                m_nHead = m_anTrail.size();
+                return CONFLICT_PAIR;
+            }
+            Assign(nOther, BINARY | static_cast<uint32_t>(nFalse));
+        }
         std::vector<CWatcher>& aWatch = m_aWatches[nFalse];
         size_t i = 0, j = 0;
         while (i < aWatch.size()) {
@@ -129,11 +168,11 @@ uint32_t CSatSolver::Propagate() {
 
 // A literal of a learnt clause that the clause does not need: its reason's other literals are
 // all in the clause already or fixed for good.
-bool CSatSolver::Redundant(int nLit) const {
+bool CSatSolver::Redundant(int nLit) {
     uint32_t nReason = m_anReason[nLit >> 1];
     if (nReason == NO_REASON) return false;
-    int nSize = m_anArena[nReason];
-    const int* anLits = &m_anArena[nReason + 1];
+    int nSize = 0;
+    const int* anLits = ClauseLits(nReason, nLit ^ 1, nSize);
     for (int k = 1; k < nSize; ++k) {
         int nVar = anLits[k] >> 1;
         if (!m_anSeen[nVar] && m_anLevel[nVar] > 0) return false;
@@ -147,8 +186,8 @@ void CSatSolver::Analyze(uint32_t nConflict, std::vector<int>& anLearnt, int& nB
     int nLit = -1;
     size_t nIndex = m_anTrail.size();
     do {
-        int nSize = m_anArena[nConflict];
-        const int* anLits = &m_anArena[nConflict + 1];
+        int nSize = 0;
+        const int* anLits = ClauseLits(nConflict, nLit, nSize);
         for (int k = nLit == -1 ? 0 : 1; k < nSize; ++k) {
             int nVar = anLits[k] >> 1;
             if (m_anSeen[nVar] || m_anLevel[nVar] == 0) continue;
@@ -231,6 +270,9 @@ bool CSatSolver::Solve(const std::vector<int>& anAssumptions) {
                 Undo(nBackLevel);
                 if (anLearnt.size() == 1) {
                     Assign(anLearnt[0], NO_REASON);
+                } else if (anLearnt.size() == 2) {
+                    AddBinary(anLearnt[0], anLearnt[1]);
+                    Assign(anLearnt[0], BINARY | static_cast<uint32_t>(anLearnt[1]));
                 } else {
                     uint32_t nClause = static_cast<uint32_t>(m_anArena.size());
                     m_anArena.push_back(static_cast<int>(anLearnt.size()));

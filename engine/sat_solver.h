@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace engine {
@@ -22,7 +23,9 @@ public:
     int Vars() const { return static_cast<int>(m_anValue.size()); }
 
     // Adds a clause between questions. False once the clauses contradict each other outright.
-    bool AddClause(std::vector<int> anLits);
+    bool AddClause(const int* anLits, std::size_t nCount);
+    bool AddClause(std::initializer_list<int> anLits) { return AddClause(anLits.begin(), anLits.size()); }
+    bool AddClause(const std::vector<int>& anLits) { return AddClause(anLits.data(), anLits.size()); }
 
     // True when the clauses hold together with every assumption literal; the values are then
     // kept for Value() and the decisions that led to them for LastDecisions().
@@ -37,7 +40,12 @@ public:
     long long Conflicts() const { return m_nConflicts; }
 
 private:
+    // A reason or conflict is a clause's offset in the arena, or for a clause of two literals,
+    // which live in per-literal lists instead, BINARY | its other literal. A conflict of two
+    // literals is CONFLICT_PAIR, with them in m_anConflictPair.
     static constexpr uint32_t NO_REASON = UINT32_MAX;
+    static constexpr uint32_t CONFLICT_PAIR = UINT32_MAX - 1;
+    static constexpr uint32_t BINARY = 0x80000000u;
 
     struct CWatcher {
         uint32_t nClause;  // offset of the clause in the arena
@@ -51,9 +59,12 @@ private:
     int Level() const { return static_cast<int>(m_anLevelStart.size()); }
     void Assign(int nLit, uint32_t nReason);
     void Attach(uint32_t nClause);
+    void AddBinary(int a, int b);
+    // The literals of a reason (nImplied first) or of a conflict.
+    const int* ClauseLits(uint32_t nClause, int nImplied, int& nSize);
     uint32_t Propagate();
     void Analyze(uint32_t nConflict, std::vector<int>& anLearnt, int& nBackLevel);
-    bool Redundant(int nLit) const;
+    bool Redundant(int nLit);
     void Undo(int nLevel);
     int PickBranchVar();
     void Bump(int nVar);
@@ -67,6 +78,11 @@ private:
 
     std::vector<int> m_anArena;  // clauses as [size, literals...]
     std::vector<std::vector<CWatcher>> m_aWatches;  // per literal: clauses watching it
+    std::vector<std::vector<int>> m_aBinary;  // per literal: what each two-literal clause with it
+                                              // implies once it is false
+    std::vector<int> m_anScratch;
+    int m_anPair[2] = {0, 0};
+    int m_anConflictPair[2] = {0, 0};
     std::vector<int8_t> m_anValue;
     std::vector<int> m_anLevel;
     std::vector<uint32_t> m_anReason;
