@@ -5,9 +5,9 @@
 namespace engine {
 namespace {
 
-constexpr double ACTIVITY_DECAY = 0.95;
+constexpr double ACTIVITY_DECAY = 0.9;
 constexpr double ACTIVITY_LIMIT = 1e100;
-constexpr int RESTART_UNIT = 64;  // conflicts per step of the Luby sequence
+constexpr int RESTART_UNIT = 32;  // conflicts per step of the Luby sequence
 
 // The Luby sequence 1, 1, 2, 1, 1, 2, 4, 1, ... at index n (from 0).
 long long Luby(long long n) {
@@ -166,16 +166,34 @@ uint32_t CSatSolver::Propagate() {
     return NO_REASON;
 }
 
-// A literal of a learnt clause that the clause does not need: its reason's other literals are
-// all in the clause already or fixed for good.
-bool CSatSolver::Redundant(int nLit) {
-    uint32_t nReason = m_anReason[nLit >> 1];
-    if (nReason == NO_REASON) return false;
-    int nSize = 0;
-    const int* anLits = ClauseLits(nReason, nLit ^ 1, nSize);
-    for (int k = 1; k < nSize; ++k) {
-        int nVar = anLits[k] >> 1;
-        if (!m_anSeen[nVar] && m_anLevel[nVar] > 0) return false;
+// A literal of a learnt clause that the clause does not need: following reasons back from it
+// ends only in literals of the clause or fixed for good. nLevels: the clause's levels as a bit
+// set (level mod 32), which cuts off at once a walk that reaches a level the clause lacks.
+// Literals found redundant on the way stay marked (and go to m_anCleared) for later questions.
+bool CSatSolver::Redundant(int nLit, uint32_t nLevels) {
+    std::vector<int>& anStack = m_anStack;
+    anStack.assign(1, nLit);
+    size_t nTop = m_anCleared.size();
+    while (!anStack.empty()) {
+        int nNow = anStack.back();
+        anStack.pop_back();
+        int nSize = 0;
+        const int* anLits = ClauseLits(m_anReason[nNow >> 1], nNow ^ 1, nSize);
+        int anPair[2] = {anLits[0], nSize > 1 ? anLits[1] : 0};
+        if (nSize == 2) anLits = anPair;  // the pair buffer is reused further down
+        for (int k = 1; k < nSize; ++k) {
+            int nVar = anLits[k] >> 1;
+            if (m_anSeen[nVar] || m_anLevel[nVar] == 0) continue;
+            if (m_anReason[nVar] != NO_REASON && (nLevels & (1u << (m_anLevel[nVar] & 31))) != 0) {
+                m_anSeen[nVar] = 1;
+                anStack.push_back(anLits[k]);
+                m_anCleared.push_back(anLits[k]);
+            } else {
+                for (size_t i = nTop; i < m_anCleared.size(); ++i) m_anSeen[m_anCleared[i] >> 1] = 0;
+                m_anCleared.resize(nTop);
+                return false;
+            }
+        }
     }
     return true;
 }
@@ -206,12 +224,15 @@ void CSatSolver::Analyze(uint32_t nConflict, std::vector<int>& anLearnt, int& nB
     } while (--nOpen > 0);
     anLearnt[0] = nLit ^ 1;
 
-    std::vector<int> anAll(anLearnt);
+    m_anCleared.assign(anLearnt.begin(), anLearnt.end());
+    uint32_t nLevels = 0;
+    for (size_t i = 1; i < anLearnt.size(); ++i) nLevels |= 1u << (m_anLevel[anLearnt[i] >> 1] & 31);
     size_t j = 1;
     for (size_t i = 1; i < anLearnt.size(); ++i)
-        if (!Redundant(anLearnt[i])) anLearnt[j++] = anLearnt[i];
+        if (m_anReason[anLearnt[i] >> 1] == NO_REASON || !Redundant(anLearnt[i], nLevels))
+            anLearnt[j++] = anLearnt[i];
     anLearnt.resize(j);
-    for (int n : anAll) m_anSeen[n >> 1] = 0;
+    for (int n : m_anCleared) m_anSeen[n >> 1] = 0;
 
     nBackLevel = 0;
     if (anLearnt.size() > 1) {

@@ -64,7 +64,7 @@ private:
     const int* ClauseLits(uint32_t nClause, int nImplied, int& nSize);
     uint32_t Propagate();
     void Analyze(uint32_t nConflict, std::vector<int>& anLearnt, int& nBackLevel);
-    bool Redundant(int nLit);
+    bool Redundant(int nLit, uint32_t nLevels);
     void Undo(int nLevel);
     int PickBranchVar();
     void Bump(int nVar);
@@ -81,6 +81,7 @@ private:
     std::vector<std::vector<int>> m_aBinary;  // per literal: what each two-literal clause with it
                                               // implies once it is false
     std::vector<int> m_anScratch;
+    std::vector<int> m_anStack, m_anCleared;  // for Redundant
     int m_anPair[2] = {0, 0};
     int m_anConflictPair[2] = {0, 0};
     std::vector<int8_t> m_anValue;
