@@ -1,6 +1,7 @@
 #include "engine/completion_sat.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/candidate_masks.h"
@@ -65,7 +66,99 @@ struct CCompletionClauses {
                 bOk = bOk && sat.AddClause(anSome);
             }
         }
+        for (int d = 1; d <= 9; ++d) AddCountsAgree(units, nClean, d);
     }
+
+    // Literals here may also be the constants LIT_TRUE and LIT_FALSE.
+    static constexpr int LIT_TRUE = -1, LIT_FALSE = -2;
+    static int Not(int nLit) { return nLit == LIT_TRUE ? LIT_FALSE : nLit == LIT_FALSE ? LIT_TRUE : nLit ^ 1; }
+
+    void Clause(std::initializer_list<int> anLits) {
+        anScratch.clear();
+        for (int nLit : anLits) {
+            if (nLit == LIT_TRUE) return;
+            if (nLit != LIT_FALSE) anScratch.push_back(nLit);
+        }
+        bOk = bOk && sat.AddClause(anScratch);
+    }
+
+    // Unary count of the inputs: element j is "at least j of them are true" (j = 0..n), each an
+    // equivalence, so every value stays a function of the inputs.
+    std::vector<int> Counter(const std::vector<int>& anInputs) {
+        std::vector<int> anPrev = {LIT_TRUE};
+        for (int x : anInputs) {
+            std::vector<int> anNext(anPrev.size() + 1);
+            anNext[0] = LIT_TRUE;
+            for (std::size_t j = 1; j <= anPrev.size(); ++j) {
+                int a = j < anPrev.size() ? anPrev[j] : LIT_FALSE;  // j among the earlier ones
+                int b = anPrev[j - 1];                               // j - 1 among them
+                if (a == LIT_TRUE || (a == LIT_FALSE && b == LIT_FALSE)) {
+                    anNext[j] = a;
+                } else if (a == LIT_FALSE && b == LIT_TRUE) {
+                    anNext[j] = x;
+                } else {
+                    int nAtLeast = CSatSolver::Pos(sat.NewVar());  // <=> a or (b and x)
+                    Clause({Not(a), nAtLeast});
+                    Clause({Not(b), Not(x), nAtLeast});
+                    Clause({Not(nAtLeast), a, b});
+                    Clause({Not(nAtLeast), a, x});
+                    anNext[j] = nAtLeast;
+                }
+            }
+            anPrev.swap(anNext);
+        }
+        return anPrev;
+    }
+
+    // The new places of digit d, counted row by row, column by column and box by box, are the
+    // same number: each lies in one row, one column and one box. A unit holding d takes none, one
+    // with distinct givens lacking d takes exactly one, one with clashing givens lacking d at
+    // most one. Implied by the other clauses, but a proof that needs it (one clash leaves a row
+    // more wanting d than columns that can take it) is a pigeonhole, which costs learnt clauses
+    // exponentially many conflicts without it.
+    void AddCountsAgree(const CUnitMasks& units, uint32_t nClean, int d) {
+        int anBase[3] = {0, 0, 0};
+        std::vector<int> anMaybe[3];
+        for (int u = 0; u < 27; ++u) {
+            int nKind = u / 9;
+            DigitMask nHeld = nKind == 0 ? units.anRow[u] : nKind == 1 ? units.anCol[u - 9] : units.anBox[u - 18];
+            if (nHeld & BitOf(d)) continue;
+            if (nClean & (1u << u)) {
+                ++anBase[nKind];
+                continue;
+            }
+            // "The clashing unit takes d": a variable equal to its cells' d-variables' or.
+            anScratch.clear();
+            for (uint8_t nCell : GEOMETRY.anUnitCells[u])
+                if (anVar[nCell][d] >= 0) anScratch.push_back(CSatSolver::Pos(anVar[nCell][d]));
+            if (anScratch.empty()) continue;
+            std::vector<int> anPlaces = anScratch;
+            int nTakes = CSatSolver::Pos(sat.NewVar());
+            anPlaces.push_back(nTakes ^ 1);
+            bOk = bOk && sat.AddClause(anPlaces);
+            anPlaces.pop_back();
+            for (int nPlace : anPlaces) Clause({nPlace ^ 1, nTakes});
+            anMaybe[nKind].push_back(nTakes);
+        }
+        if (anMaybe[0].empty() && anMaybe[1].empty() && anMaybe[2].empty() &&
+            anBase[0] == anBase[1] && anBase[1] == anBase[2])
+            return;
+        std::vector<int> anCount[3];
+        for (int k = 0; k < 3; ++k) anCount[k] = Counter(anMaybe[k]);
+        auto atLeast = [&](int k, int t) {
+            if (t <= anBase[k]) return LIT_TRUE;
+            std::size_t j = static_cast<std::size_t>(t - anBase[k]);
+            return j < anCount[k].size() ? anCount[k][j] : LIT_FALSE;
+        };
+        for (int t = 1; t <= 9; ++t) {
+            for (int k = 0; k < 2; ++k) {
+                Clause({Not(atLeast(k, t)), atLeast(k + 1, t)});
+                Clause({Not(atLeast(k + 1, t)), atLeast(k, t)});
+            }
+        }
+    }
+
+    std::vector<int> anScratch;
 
     int DigitOf(int nCell) const {
         for (int d = 1; d <= 9; ++d)
