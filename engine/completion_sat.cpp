@@ -97,7 +97,7 @@ struct CCompletionClauses {
                 } else if (a == LIT_FALSE && b == LIT_TRUE) {
                     anNext[j] = x;
                 } else {
-                    int nAtLeast = CSatSolver::Pos(sat.NewVar());  // <=> a or (b and x)
+                    int nAtLeast = CSatSolver::Pos(sat.NewVar(false));  // <=> a or (b and x)
                     Clause({Not(a), nAtLeast});
                     Clause({Not(b), Not(x), nAtLeast});
                     Clause({Not(nAtLeast), a, b});
@@ -133,7 +133,7 @@ struct CCompletionClauses {
                 if (anVar[nCell][d] >= 0) anScratch.push_back(CSatSolver::Pos(anVar[nCell][d]));
             if (anScratch.empty()) continue;
             std::vector<int> anPlaces = anScratch;
-            int nTakes = CSatSolver::Pos(sat.NewVar());
+            int nTakes = CSatSolver::Pos(sat.NewVar(false));
             anPlaces.push_back(nTakes ^ 1);
             bOk = bOk && sat.AddClause(anPlaces);
             anPlaces.pop_back();

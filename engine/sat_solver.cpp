@@ -23,7 +23,7 @@ long long Luby(long long n) {
 
 }  // namespace
 
-int CSatSolver::NewVar() {
+int CSatSolver::NewVar(bool bDecision) {
     int nVar = Vars();
     m_anValue.push_back(0);
     m_anLevel.push_back(0);
@@ -37,7 +37,8 @@ int CSatSolver::NewVar() {
     m_aBinary.emplace_back();
     m_aBinary.emplace_back();
     m_anHeapPos.push_back(-1);
-    HeapInsert(nVar);
+    m_abDecision.push_back(bDecision);
+    if (bDecision) HeapInsert(nVar);
     return nVar;
 }
 
@@ -251,7 +252,7 @@ void CSatSolver::Undo(int nLevel) {
         m_abPhase[nVar] = (m_anTrail[i] & 1) == 0;
         m_anValue[nVar] = 0;
         m_anReason[nVar] = NO_REASON;
-        if (m_anHeapPos[nVar] < 0) HeapInsert(nVar);
+        if (m_anHeapPos[nVar] < 0 && m_abDecision[nVar]) HeapInsert(nVar);
     }
     m_anTrail.resize(m_anLevelStart[nLevel]);
     m_anLevelStart.resize(nLevel);

@@ -19,7 +19,9 @@ public:
     static int Pos(int nVar) { return 2 * nVar; }
     static int Neg(int nVar) { return 2 * nVar + 1; }
 
-    int NewVar();
+    // A variable that is not a decision variable is never branched on: it must follow from the
+    // others by propagation once they all have values (an auxiliary defined by equivalences).
+    int NewVar(bool bDecision = true);
     int Vars() const { return static_cast<int>(m_anValue.size()); }
 
     // Adds a clause between questions. False once the clauses contradict each other outright.
@@ -87,6 +89,7 @@ private:
     std::vector<int8_t> m_anValue;
     std::vector<int> m_anLevel;
     std::vector<uint32_t> m_anReason;
+    std::vector<bool> m_abDecision;
     std::vector<bool> m_abPhase;  // the last value of each variable, tried first
     std::vector<double> m_afActivity;
     std::vector<int> m_anHeap, m_anHeapPos;

@@ -49,6 +49,11 @@ inline constexpr CSlowGrid SLOW_GRIDS[] = {
     // A sparse grid with distinct givens and no completion: 0.2 s to count when the propagating
     // search had to prove it alone.
     {"..1.........1......6......5..5.34...4.35.............8....4.1....4..............3", 0},
+    // Found by mutating the slowest grids against the clause solver. The first needed pigeonhole
+    // proofs in Solve's walk (52 ms on average over 40 orders); the second took 2.4 s when the
+    // solver could branch on the auxiliary counting variables.
+    {".1....2......41..364..8.................6...8............................9.141752", 101, 0},
+    {"77.11.....44.....4.......8...5.....5.........5..1..........1..........4..........", 0},
     // Clashing grids with a count below the cap, the slowest of 20,000 random ones.
     {"..39......41...99.....23..61....8.4..9..3..5..5.6....82..56...........91.....7...", 99},
     {"1..78..4...8..6.3.73..7.5....1..487..2.8............5.....7.4..5......963..4.....", 91},
