@@ -16,7 +16,7 @@ struct CCompletionClauses {
     int anVar[81][10];  // -1: no such variable (a filled cell, or a digit a given peer holds)
     bool bOk = true;
 
-    explicit CCompletionClauses(const int* aGrid) {
+    CCompletionClauses(const int* aGrid, bool bCountsAgree) {
         CUnitMasks units{};
         uint32_t nClean = (1u << 27) - 1;  // units whose givens are distinct
         for (int i = 0; i < 81; ++i) {
@@ -66,7 +66,8 @@ struct CCompletionClauses {
                 bOk = bOk && sat.AddClause(anSome);
             }
         }
-        for (int d = 1; d <= 9; ++d) AddCountsAgree(units, nClean, d);
+        if (bCountsAgree)
+            for (int d = 1; d <= 9; ++d) AddCountsAgree(units, nClean, d);
     }
 
     // Literals here may also be the constants LIT_TRUE and LIT_FALSE.
@@ -171,27 +172,59 @@ struct CCompletionClauses {
     }
 };
 
+// The same question asked of two encodings in turn on a conflict budget that doubles, until one
+// settles it. The counts make pigeonhole refutations short, but on other grids the clauses they
+// add make the search a hundred times longer; which kind a question is cannot be told before.
+// The cell variables are numbered alike in both, and only they are ever decided, so a model or a
+// clause over them holds for either.
+struct CTwoEncodings {
+    CCompletionClauses plain, counted;
+    const CCompletionClauses* pLast = &plain;  // the one that settled the last question
+
+    explicit CTwoEncodings(const int* aGrid) : plain(aGrid, false), counted(aGrid, true) {}
+
+    bool Ok() const { return plain.bOk && counted.bOk; }
+
+    bool Ask(const std::vector<int>& anAssumptions) {
+        for (long long nBudget = FIRST_BUDGET;; nBudget *= 2) {
+            for (CCompletionClauses* pOne : {&plain, &counted}) {
+                int n = pOne->sat.SolveWithin(anAssumptions, nBudget);
+                if (n < 0) continue;
+                pLast = pOne;
+                return n == 1;
+            }
+        }
+    }
+
+    bool AddClause(const std::vector<int>& anLits) {
+        bool bPlain = plain.sat.AddClause(anLits);
+        return counted.sat.AddClause(anLits) && bPlain;
+    }
+
+    static constexpr long long FIRST_BUDGET = 64;
+};
+
 }  // namespace
 
 int CountCompletionsSat(const int* aGrid, int nCap, int* aFirst) {
-    CCompletionClauses clauses(aGrid);
+    CTwoEncodings clauses(aGrid);
     int nFound = 0;
-    while (clauses.bOk && nFound <= nCap && clauses.sat.Solve()) {
-        if (nFound++ == 0 && aFirst != nullptr) clauses.ReadModel(aGrid, aFirst);
+    while (clauses.Ok() && nFound <= nCap && clauses.Ask({})) {
+        if (nFound++ == 0 && aFirst != nullptr) clauses.pLast->ReadModel(aGrid, aFirst);
         // The decisions and the clauses imply every other value: ruling out this set of
         // decisions rules out exactly this completion.
         std::vector<int> anBlock;
-        for (int nLit : clauses.sat.LastDecisions()) anBlock.push_back(nLit ^ 1);
-        if (!clauses.sat.AddClause(anBlock)) break;
+        for (int nLit : clauses.pLast->sat.LastDecisions()) anBlock.push_back(nLit ^ 1);
+        if (!clauses.AddClause(anBlock)) break;
     }
     return nFound > nCap ? nCap + 1 : nFound;
 }
 
 bool FirstCompletionSat(int* aGrid, const unsigned char* anOrder, int nOrder) {
-    CCompletionClauses clauses(aGrid);
-    if (!clauses.bOk || !clauses.sat.Solve()) return false;
+    CTwoEncodings clauses(aGrid);
+    if (!clauses.Ok() || !clauses.Ask({})) return false;
     int aBest[81];
-    clauses.ReadModel(aGrid, aBest);
+    clauses.pLast->ReadModel(aGrid, aBest);
     // Walk the order: the completion in hand answers for its own digit at each cell; a smaller
     // digit is asked for as long as one is possible, and each yes brings a new completion.
     for (int k = 0; k < nOrder; ++k) {
@@ -200,17 +233,18 @@ bool FirstCompletionSat(int* aGrid, const unsigned char* anOrder, int nOrder) {
             bool bSmallerOpen = false;
             std::vector<int> anAssume;
             for (int d = 1; d <= 9; ++d) {
-                int nVar = clauses.anVar[nCell][d];
+                int nVar = clauses.plain.anVar[nCell][d];
                 if (nVar < 0) continue;
                 if (d < aBest[nCell])
-                    bSmallerOpen |= !clauses.sat.FalseForGood(CSatSolver::Pos(nVar));
+                    bSmallerOpen |= !clauses.plain.sat.FalseForGood(CSatSolver::Pos(nVar)) &&
+                                    !clauses.counted.sat.FalseForGood(CSatSolver::Pos(nVar));
                 else
                     anAssume.push_back(CSatSolver::Neg(nVar));
             }
-            if (!bSmallerOpen || !clauses.sat.Solve(anAssume)) break;
-            clauses.ReadModel(aGrid, aBest);
+            if (!bSmallerOpen || !clauses.Ask(anAssume)) break;
+            clauses.pLast->ReadModel(aGrid, aBest);
         }
-        clauses.sat.AddClause({CSatSolver::Pos(clauses.anVar[nCell][aBest[nCell]])});
+        clauses.AddClause({CSatSolver::Pos(clauses.plain.anVar[nCell][aBest[nCell]])});
     }
     for (int i = 0; i < 81; ++i) aGrid[i] = aBest[i];
     return true;

@@ -275,9 +275,10 @@ int CSatSolver::PickBranchVar() {
     return -1;
 }
 
-bool CSatSolver::Solve(const std::vector<int>& anAssumptions) {
-    if (!m_bOk) return false;
+int CSatSolver::SolveWithin(const std::vector<int>& anAssumptions, long long nBudget) {
+    if (!m_bOk) return 0;
     Undo(0);
+    const long long nStop = nBudget < 0 ? -1 : m_nConflicts + nBudget;
     std::vector<int> anLearnt;
     for (long long nRestart = 0;; ++nRestart) {
         long long nLimit = Luby(nRestart) * RESTART_UNIT;
@@ -286,7 +287,14 @@ bool CSatSolver::Solve(const std::vector<int>& anAssumptions) {
             if (nConflict != NO_REASON) {
                 ++m_nConflicts;
                 ++nHere;
-                if (Level() == 0) return m_bOk = false;
+                if (Level() == 0) {
+                    m_bOk = false;
+                    return 0;
+                }
+                if (m_nConflicts == nStop) {
+                    Undo(0);
+                    return -1;
+                }
                 int nBackLevel = 0;
                 Analyze(nConflict, anLearnt, nBackLevel);
                 Undo(nBackLevel);
@@ -316,7 +324,7 @@ bool CSatSolver::Solve(const std::vector<int>& anAssumptions) {
                     m_anLevelStart.push_back(static_cast<int>(m_anTrail.size()));
                 } else if (LitValue(nAssumed) == -1) {
                     Undo(0);
-                    return false;
+                    return 0;
                 } else {
                     nNext = nAssumed;
                     break;
@@ -332,7 +340,7 @@ bool CSatSolver::Solve(const std::vector<int>& anAssumptions) {
                             m_anReason[m_anTrail[nStart] >> 1] == NO_REASON)
                             m_anLastDecisions.push_back(m_anTrail[nStart]);
                     Undo(0);
-                    return true;
+                    return 1;
                 }
                 nNext = m_abPhase[nVar] ? Pos(nVar) : Neg(nVar);
             }

@@ -31,7 +31,10 @@ public:
 
     // True when the clauses hold together with every assumption literal; the values are then
     // kept for Value() and the decisions that led to them for LastDecisions().
-    bool Solve(const std::vector<int>& anAssumptions = {});
+    bool Solve(const std::vector<int>& anAssumptions = {}) { return SolveWithin(anAssumptions, -1) == 1; }
+    // The same within nBudget more conflicts (-1 for no bound): 1 true, 0 false, -1 not settled
+    // (what was learnt is kept for the next question).
+    int SolveWithin(const std::vector<int>& anAssumptions, long long nBudget);
 
     bool Value(int nVar) const { return m_abModel[nVar]; }
     // The decided literals of the last model: with the clauses they imply all its other values.
