@@ -184,9 +184,18 @@ struct CTwoEncodings {
     explicit CTwoEncodings(const int* aGrid) : plain(aGrid, false), counted(aGrid, true) {}
 
     bool Ok() const { return plain.bOk && counted.bOk; }
+    bool bProbed = false;
 
     bool Ask(const std::vector<int>& anAssumptions) {
         for (long long nBudget = FIRST_BUDGET;; nBudget *= 2) {
+            if (nBudget > FIRST_BUDGET && !bProbed) {
+                // A question that takes longer is worth trying each cell's digits on their own
+                // first: some fail by propagation alone, and a refutation gets much shorter.
+                bProbed = true;
+                plain.bOk = plain.sat.ProbeLiterals(1);
+                counted.bOk = counted.sat.ProbeLiterals(1);
+                if (!Ok()) return false;
+            }
             for (CCompletionClauses* pOne : {&plain, &counted}) {
                 int n = pOne->sat.SolveWithin(anAssumptions, nBudget);
                 if (n < 0) continue;

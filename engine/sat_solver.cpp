@@ -275,6 +275,29 @@ int CSatSolver::PickBranchVar() {
     return -1;
 }
 
+bool CSatSolver::ProbeLiterals(int nRounds) {
+    if (!m_bOk) return false;
+    Undo(0);
+    for (bool bFound = true; bFound && nRounds-- > 0;) {
+        bFound = false;
+        for (int nVar = 0; nVar < Vars(); ++nVar) {
+            if (!m_abDecision[nVar]) continue;
+            for (int nLit : {Pos(nVar)}) {
+                if (LitValue(nLit) != 0) continue;
+                m_anLevelStart.push_back(static_cast<int>(m_anTrail.size()));
+                Assign(nLit, NO_REASON);
+                bool bConflict = Propagate() != NO_REASON;
+                Undo(0);
+                if (!bConflict) continue;
+                bFound = true;
+                Assign(nLit ^ 1, NO_REASON);
+                if (Propagate() != NO_REASON) return m_bOk = false;
+            }
+        }
+    }
+    return true;
+}
+
 int CSatSolver::SolveWithin(const std::vector<int>& anAssumptions, long long nBudget) {
     if (!m_bOk) return 0;
     Undo(0);

@@ -36,6 +36,11 @@ public:
     // (what was learnt is kept for the next question).
     int SolveWithin(const std::vector<int>& anAssumptions, long long nBudget);
 
+    // Tries each open literal of a decision variable on its own; one that leads to a conflict by
+    // propagation alone is fixed false for good. Repeats while that finds something, at most
+    // nRounds times. False once the clauses contradict each other outright.
+    bool ProbeLiterals(int nRounds);
+
     bool Value(int nVar) const { return m_abModel[nVar]; }
     // The decided literals of the last model: with the clauses they imply all its other values.
     const std::vector<int>& LastDecisions() const { return m_anLastDecisions; }
