@@ -1,5 +1,6 @@
 #include "engine/completion_sat.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <vector>
@@ -215,7 +216,25 @@ struct CTwoEncodings {
 
 }  // namespace
 
+// The last grid found to have no completion, per thread. Loading or importing a game asks about
+// the same givens twice (Solve, then the property lines' count), and a refutation is the costly
+// answer.
+struct CLastRefuted {
+    bool bValid = false;
+    int aGrid[81];
+
+    bool Is(const int* aOther) const {
+        return bValid && std::equal(aGrid, aGrid + 81, aOther);
+    }
+    void Set(const int* aOther) {
+        std::copy(aOther, aOther + 81, aGrid);
+        bValid = true;
+    }
+};
+thread_local CLastRefuted t_lastRefuted;
+
 int CountCompletionsSat(const int* aGrid, int nCap, int* aFirst) {
+    if (t_lastRefuted.Is(aGrid)) return 0;
     CTwoEncodings clauses(aGrid);
     int nFound = 0;
     while (clauses.Ok() && nFound <= nCap && clauses.Ask({})) {
@@ -226,12 +245,17 @@ int CountCompletionsSat(const int* aGrid, int nCap, int* aFirst) {
         for (int nLit : clauses.pLast->sat.LastDecisions()) anBlock.push_back(nLit ^ 1);
         if (!clauses.AddClause(anBlock)) break;
     }
+    if (nFound == 0) t_lastRefuted.Set(aGrid);
     return nFound > nCap ? nCap + 1 : nFound;
 }
 
 bool FirstCompletionSat(int* aGrid, const unsigned char* anOrder, int nOrder) {
+    if (t_lastRefuted.Is(aGrid)) return false;
     CTwoEncodings clauses(aGrid);
-    if (!clauses.Ok() || !clauses.Ask({})) return false;
+    if (!clauses.Ok() || !clauses.Ask({})) {
+        t_lastRefuted.Set(aGrid);
+        return false;
+    }
     int aBest[81];
     clauses.pLast->ReadModel(aGrid, aBest);
     // Walk the order: the completion in hand answers for its own digit at each cell; a smaller
