@@ -56,6 +56,9 @@ inline constexpr CSlowGrid SLOW_GRIDS[] = {
     {"77.11.....44.....4.......8...5.....5.........5..1..........1..........4..........", 0},
     // A refutation that the counting clauses made a hundred times longer (0.2 s).
     {"............756....2267.3.92....6....56873................7.....22.........7.6...", 0},
+    // The slowest refutation found against the final solver: probing cells' digits first cut it
+    // from 57 ms to 21 ms.
+    {"............2.6....2267.3.92..6.6.7...68.3...1.1...5......7.....22..8......773...", 0},
     // Clashing grids with a count below the cap, the slowest of 20,000 random ones.
     {"..39......41...99.....23..61....8.4..9..3..5..5.6....82..56...........91.....7...", 99},
     {"1..78..4...8..6.3.73..7.5....1..487..2.8............5.....7.4..5......963..4.....", 91},
