@@ -184,8 +184,9 @@ struct CTwoEncodings {
 
     explicit CTwoEncodings(const int* aGrid) : plain(aGrid, false), counted(aGrid, true) {}
 
+    bool bProbed = false;  // each cell's digits were tried on their own (done once)
+
     bool Ok() const { return plain.bOk && counted.bOk; }
-    bool bProbed = false;
 
     bool Ask(const std::vector<int>& anAssumptions) {
         for (long long nBudget = FIRST_BUDGET;; nBudget *= 2) {
@@ -214,8 +215,6 @@ struct CTwoEncodings {
     static constexpr long long FIRST_BUDGET = 64;
 };
 
-}  // namespace
-
 // The last grid found to have no completion, per thread. Loading or importing a game asks about
 // the same givens twice (Solve, then the property lines' count), and a refutation is the costly
 // answer.
@@ -232,6 +231,8 @@ struct CLastRefuted {
     }
 };
 thread_local CLastRefuted t_lastRefuted;
+
+}  // namespace
 
 int CountCompletionsSat(const int* aGrid, int nCap, int* aFirst) {
     if (t_lastRefuted.Is(aGrid)) return 0;
