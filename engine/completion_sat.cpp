@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "engine/candidate_masks.h"
@@ -174,19 +175,22 @@ struct CCompletionClauses {
 };
 
 // The same question asked of two encodings in turn on a conflict budget that doubles, until one
-// settles it. The counts make pigeonhole refutations short, but on other grids the clauses they
+// settles it (grids with distinct givens have just the one: the counts add nothing there). The counts make pigeonhole refutations short, but on other grids the clauses they
 // add make the search a hundred times longer; which kind a question is cannot be told before.
 // The cell variables are numbered alike in both, and only they are ever decided, so a model or a
 // clause over them holds for either.
 struct CTwoEncodings {
-    CCompletionClauses plain, counted;
+    CCompletionClauses plain;
+    std::optional<CCompletionClauses> counted;  // only for clashing givens: otherwise the same
     const CCompletionClauses* pLast = &plain;  // the one that settled the last question
 
-    explicit CTwoEncodings(const int* aGrid) : plain(aGrid, false), counted(aGrid, true) {}
+    explicit CTwoEncodings(const int* aGrid) : plain(aGrid, false) {
+        if (DigitsClash(aGrid)) counted.emplace(aGrid, true);
+    }
 
     bool bProbed = false;  // each cell's digits were tried on their own (done once)
 
-    bool Ok() const { return plain.bOk && counted.bOk; }
+    bool Ok() const { return plain.bOk && (!counted || counted->bOk); }
 
     bool Ask(const std::vector<int>& anAssumptions) {
         for (long long nBudget = FIRST_BUDGET;; nBudget *= 2) {
@@ -195,10 +199,11 @@ struct CTwoEncodings {
                 // first: some fail by propagation alone, and a refutation gets much shorter.
                 bProbed = true;
                 plain.bOk = plain.sat.ProbeLiterals(1);
-                counted.bOk = counted.sat.ProbeLiterals(1);
+                if (counted) counted->bOk = counted->sat.ProbeLiterals(1);
                 if (!Ok()) return false;
             }
-            for (CCompletionClauses* pOne : {&plain, &counted}) {
+            for (CCompletionClauses* pOne : {&plain, counted ? &*counted : nullptr}) {
+                if (pOne == nullptr) continue;
                 int n = pOne->sat.SolveWithin(anAssumptions, nBudget);
                 if (n < 0) continue;
                 pLast = pOne;
@@ -209,7 +214,7 @@ struct CTwoEncodings {
 
     bool AddClause(const std::vector<int>& anLits) {
         bool bPlain = plain.sat.AddClause(anLits);
-        return counted.sat.AddClause(anLits) && bPlain;
+        return (!counted || counted->sat.AddClause(anLits)) && bPlain;
     }
 
     static constexpr long long FIRST_BUDGET = 64;
@@ -271,7 +276,8 @@ bool FirstCompletionSat(int* aGrid, const unsigned char* anOrder, int nOrder) {
                 if (nVar < 0) continue;
                 if (d < aBest[nCell])
                     bSmallerOpen |= !clauses.plain.sat.FalseForGood(CSatSolver::Pos(nVar)) &&
-                                    !clauses.counted.sat.FalseForGood(CSatSolver::Pos(nVar));
+                                    !(clauses.counted &&
+                                      clauses.counted->sat.FalseForGood(CSatSolver::Pos(nVar)));
                 else
                     anAssume.push_back(CSatSolver::Neg(nVar));
             }
