@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/completion_sat.h"
 #include "engine/random.h"
 #include "tests/engine/slow_grids.h"
 #include "tests/reference/literal_board.h"
@@ -125,6 +126,7 @@ void PropertyLines(benchmark::State& state, const char* szGrid, unsigned nSeed) 
     }
     for (auto _ : state) {
         CBoard board = start;
+        engine::ForgetRefutation();  // each round proves a grid without completions afresh
         engine::Srand(nSeed);
         int n = board.CountGivenSolutions(100);
         board.Solve();

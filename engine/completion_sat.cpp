@@ -239,6 +239,10 @@ thread_local CLastRefuted t_lastRefuted;
 
 }  // namespace
 
+void ForgetRefutation() {
+    t_lastRefuted.bValid = false;
+}
+
 int CountCompletionsSat(const int* aGrid, int nCap, int* aFirst) {
     if (t_lastRefuted.Is(aGrid)) return 0;
     CTwoEncodings clauses(aGrid);

@@ -19,4 +19,9 @@ int CountCompletionsSat(const int* aGrid, int nCap, int* aFirst = nullptr);
 // unchanged) when there is none. anOrder lists each empty cell of aGrid once.
 bool FirstCompletionSat(int* aGrid, const unsigned char* anOrder, int nOrder);
 
+// Both of the above remember the last grid they found without a completion (per thread), since
+// the game asks about the same givens twice in a row. This forgets it, for measurements that
+// repeat one grid.
+void ForgetRefutation();
+
 }  // namespace engine
