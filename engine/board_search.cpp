@@ -341,6 +341,7 @@ int CBoard::CountFrom(int* aGrid, int nDepth, int nCap, bool bCountAll) {
     search.nOrderCount = m_nOrderCount;
     search.nCap = nCap;
     search.bCountAll = bCountAll;
+    bool bSeveral = false;  // a count from the top has already found several completions
     if (nDepth == 0 && m_aOrder.IsPending() && engine::IsDigitGrid(aGrid)) {
         // A pending order holds the open cells of its grid; if they are the empty cells of this
         // one, a count from the top needs no order, and Solve needs it only with several
@@ -353,6 +354,7 @@ int CBoard::CountFrom(int* aGrid, int nDepth, int nCap, bool bCountAll) {
             int aFirst[81];
             int n = CountOrTakeOnly(aGrid, nCap, bCountAll, aFirst);
             if (n != SEVERAL_COMPLETIONS) return n;
+            bSeveral = true;
         }
     }
     // Does the order from nDepth on hold exactly the empty cells of the grid, each once?
@@ -376,7 +378,7 @@ int CBoard::CountFrom(int* aGrid, int nDepth, int nCap, bool bCountAll) {
 
     if (bExact) {
         // With clashing givens the walk settles by itself whether there is a completion.
-        if (bCountAll || !engine::DigitsClash(aGrid)) {
+        if (!bSeveral && (bCountAll || !engine::DigitsClash(aGrid))) {
             int aFirst[81];
             int n = CountOrTakeOnly(aGrid, nCap, bCountAll, aFirst);
             if (n != SEVERAL_COMPLETIONS) return n;
