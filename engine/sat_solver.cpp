@@ -180,8 +180,6 @@ bool CSatSolver::Redundant(int nLit, uint32_t nLevels) {
         anStack.pop_back();
         int nSize = 0;
         const int* anLits = ClauseLits(m_anReason[nNow >> 1], nNow ^ 1, nSize);
-        int anPair[2] = {anLits[0], nSize > 1 ? anLits[1] : 0};
-        if (nSize == 2) anLits = anPair;  // the pair buffer is reused further down
         for (int k = 1; k < nSize; ++k) {
             int nVar = anLits[k] >> 1;
             if (m_anSeen[nVar] || m_anLevel[nVar] == 0) continue;
@@ -281,18 +279,15 @@ bool CSatSolver::ProbeLiterals(int nRounds) {
     for (bool bFound = true; bFound && nRounds-- > 0;) {
         bFound = false;
         for (int nVar = 0; nVar < Vars(); ++nVar) {
-            if (!m_abDecision[nVar]) continue;
-            for (int nLit : {Pos(nVar)}) {
-                if (LitValue(nLit) != 0) continue;
-                m_anLevelStart.push_back(static_cast<int>(m_anTrail.size()));
-                Assign(nLit, NO_REASON);
-                bool bConflict = Propagate() != NO_REASON;
-                Undo(0);
-                if (!bConflict) continue;
-                bFound = true;
-                Assign(nLit ^ 1, NO_REASON);
-                if (Propagate() != NO_REASON) return m_bOk = false;
-            }
+            if (!m_abDecision[nVar] || m_anValue[nVar] != 0) continue;
+            m_anLevelStart.push_back(static_cast<int>(m_anTrail.size()));
+            Assign(Pos(nVar), NO_REASON);
+            bool bConflict = Propagate() != NO_REASON;
+            Undo(0);
+            if (!bConflict) continue;
+            bFound = true;
+            Assign(Neg(nVar), NO_REASON);
+            if (Propagate() != NO_REASON) return m_bOk = false;
         }
     }
     return true;

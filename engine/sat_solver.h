@@ -36,7 +36,7 @@ public:
     // (what was learnt is kept for the next question).
     int SolveWithin(const std::vector<int>& anAssumptions, long long nBudget);
 
-    // Tries each open literal of a decision variable on its own; one that leads to a conflict by
+    // Tries each open decision variable true on its own; one that leads to a conflict by
     // propagation alone is fixed false for good. Repeats while that finds something, at most
     // nRounds times. False once the clauses contradict each other outright.
     bool ProbeLiterals(int nRounds);
