@@ -99,6 +99,7 @@ fail() { echo "FAIL: $1" >&2; failures+=("$1"); }
 step() { echo; echo "== $1"; }
 
 root=$(mktemp -d /var/tmp/numora-check.XXXXXX)
+chmod 755 "$root"  # the root's / must be open to the player
 
 # Everything mounted under the root, deepest first.
 mounts_under_root() { findmnt -rn -o TARGET | awk -v r="$root/" 'index($0, r) == 1' | sort -r; }
