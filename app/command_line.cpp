@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "numora_version.h"
+
 namespace {
 
 CCommandLine Failure(const std::string& strWhat) {
@@ -41,6 +43,9 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             bOptionsEnded = true;
         } else if (strArg == "--help" || strArg == "-h") {
             line.eAction = CCommandLine::Action::Help;
+            return line;
+        } else if (strArg == "--version") {
+            line.eAction = CCommandLine::Action::Version;
             return line;
         } else if (strArg == "--open-in-running") {
             // The desktop's %f may expand to nothing: the file is optional.
@@ -116,5 +121,8 @@ std::string UsageText() {
            "                                (default 4); --from PUZZLES.txt prints the puzzles\n"
            "                                of a text file, one per line, instead; --pdf OUT.pdf\n"
            "                                writes a PDF file instead of printing\n"
-           "  -h, --help                    show this help\n";
+           "  -h, --help                    show this help\n"
+           "  --version                     show the program's name and version\n";
 }
+
+std::string VersionText() { return std::string("numora ") + NUMORA_VERSION + "\n"; }

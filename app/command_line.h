@@ -5,7 +5,7 @@
 #include <vector>
 
 struct CCommandLine {
-    enum class Action { Run, Help, Print, PrintToPdf, PrintPuzzles, Error };
+    enum class Action { Run, Help, Version, Print, PrintToPdf, PrintPuzzles, Error };
     Action eAction = Action::Run;
     std::string strFile;    // the game to open (Run, Print, PrintToPdf); may be empty for Run
     std::string strOutput;  // the PDF to write
@@ -27,3 +27,6 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The text --help prints.
 std::string UsageText();
+
+// The line --version prints: the name and the version.
+std::string VersionText();

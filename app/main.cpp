@@ -1,5 +1,5 @@
-// numora: the program's entry. The command line is read before wx starts so that --help and
-// mistakes need no display.
+// numora: the program's entry. The command line is read before wx starts so that --help,
+// --version and mistakes need no display.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
     CCommandLine commandLine = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (commandLine.eAction == CCommandLine::Action::Help) {
         std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (commandLine.eAction == CCommandLine::Action::Version) {
+        std::fputs(VersionText().c_str(), stdout);
         return 0;
     }
     if (commandLine.eAction == CCommandLine::Action::Error) {

@@ -9,6 +9,7 @@
 
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "numora_version.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ void PrintHelp(const std::vector<cli::Command>& commands) {
     }
     std::printf(
         "\n"
+        "--version prints the program's name and version.\n"
+        "\n"
         "Exit status: 0 when everything was done, 1 when a line or a file was wrong (the rest\n"
         "is still done), 2 for a wrong command or option.\n");
 }
@@ -75,6 +78,10 @@ int main(int argc, char** argv) {
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         PrintHelp(commands);
         return cli::EXIT_OK;
+    }
+    if (args[0] == "--version") {
+        std::printf("numora-cli %s\n", NUMORA_VERSION);
+        return FinishOutput(cli::EXIT_OK);
     }
     for (const cli::Command& command : commands) {
         if (args[0] != command.szName) continue;
