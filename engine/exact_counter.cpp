@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/band_counter.h"
 #include "engine/candidate_masks.h"
 #include "engine/completion_sat.h"
 
@@ -160,6 +161,13 @@ struct CPropagator {
 namespace {
 
 int Count(const int* aGrid, int nCap, int* aFirst) {
+    // Propagation settles an ordinary puzzle in a few dozen nodes. Clashing givens weaken hidden
+    // singles, and on those and on sparse grids the reasons that a part of the grid has no
+    // completion can run across many units at once: the search wanders through dead ends for
+    // seconds where learnt clauses close them at once. So the search runs on a budget, and only
+    // for distinct givens; what it does not settle goes to the clause solver.
+    int nSettled = CountByBands(aGrid, nCap, aFirst, PROPAGATION_BUDGET);
+    if (nSettled >= 0) return nSettled;
     CUnitMasks units{};
     uint32_t nClean = ALL_UNITS;
     for (int i = 0; i < 81; ++i) {
@@ -194,18 +202,6 @@ int Count(const int* aGrid, int nCap, int* aFirst) {
         if (!CPropagator::Assign(s, anSingles[k], m)) bDead = true;
     }
     if (bDead) return 0;
-    // Propagation settles an ordinary puzzle in a few dozen nodes. Clashing givens weaken hidden
-    // singles, and on those and on sparse grids the reasons that a part of the grid has no
-    // completion can run across many units at once: the search wanders through dead ends for
-    // seconds where learnt clauses close them at once. So the search runs on a budget, and only
-    // for distinct givens; what it does not settle goes to the clause solver.
-    if (nClean == ALL_UNITS) {
-        CState start = s;
-        CPropagator prop{nCap, 0, aFirst, nClean};
-        prop.nBudget = PROPAGATION_BUDGET;
-        prop.Search(start);
-        if (!prop.bStopped) return prop.nFound > nCap ? nCap + 1 : prop.nFound;
-    }
     // The clause solver pays for each completion it rules out, though, so a count past a
     // thousand (asked only from the command line) goes back to the search once it is known to
     // be large, and there completions are many and dead ends few.
