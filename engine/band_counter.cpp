@@ -62,13 +62,10 @@ inline uint32_t ColsTwiceOf(uint32_t x) {
     return ((x & x >> 9) | (x & x >> 18) | (x >> 9 & x >> 18)) & ROW_FIELD;
 }
 
-// Hidden singles of one digit in one unit, given as its bits in a band: the single's bit into
-// nHits. False when the unit can no longer hold the digit.
-inline bool UnitSingle(uint32_t nCand, uint32_t nPlaced, uint32_t nUnit, uint32_t& nHits) {
-    uint32_t x = nCand & nUnit;
-    if ((x & (x - 1)) != 0) return true;
-    nHits |= x;
-    return x != 0 || (nPlaced & nUnit) != 0;
+// The bits of x when it holds at most one, else 0 (without a branch: which way it goes is
+// anyone's guess).
+inline uint32_t Alone(uint32_t x) {
+    return (x & (x - 1)) == 0 ? x : 0;
 }
 
 class CBandSearch {
@@ -113,15 +110,18 @@ public:
             for (; nDirty != 0; nDirty &= nDirty - 1) {
                 int d = std::countr_zero(nDirty);
                 uint32_t anHere[3], anHits[3] = {0, 0, 0};
+                bool bMissing = false;  // a row or box neither holds the digit nor can take it
                 for (int b = 0; b < 3; ++b) {
                     uint32_t x = anHere[b] = s.anCand[d][b] & s.anOpen[b];
-                    uint32_t nPlaced = s.anPlaced[d][b];
-                    for (int k = 0; k < 3; ++k) {
-                        if (!UnitSingle(x, nPlaced, ROW_FIELD << (9 * k), anHits[b]) ||
-                            !UnitSingle(x, nPlaced, BOX_FIELD << (3 * k), anHits[b]))
-                            return false;
-                    }
+                    uint32_t c = x | s.anPlaced[d][b];
+                    anHits[b] = Alone(x & ROW_FIELD) | Alone(x & ROW_FIELD << 9) |
+                                Alone(x & ROW_FIELD << 18) | Alone(x & BOX_FIELD) |
+                                Alone(x & BOX_FIELD << 3) | Alone(x & BOX_FIELD << 6);
+                    bMissing |= ((c & ROW_FIELD) == 0) | ((c & ROW_FIELD << 9) == 0) |
+                                ((c & ROW_FIELD << 18) == 0) | ((c & BOX_FIELD) == 0) |
+                                ((c & BOX_FIELD << 3) == 0) | ((c & BOX_FIELD << 6) == 0);
                 }
+                if (bMissing) return false;
                 uint32_t a0 = ColsOf(anHere[0]), a1 = ColsOf(anHere[1]), a2 = ColsOf(anHere[2]);
                 uint32_t nAny = a0 | a1 | a2;
                 uint32_t nDone = ColsOf(s.anPlaced[d][0] | s.anPlaced[d][1] | s.anPlaced[d][2]);
