@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -41,6 +43,17 @@ struct CBands {
     uint32_t anPlaced[9][3];  // where it is written
     uint32_t anOpen[3];       // the empty cells
 };
+
+// Calls f with each digit index 0..8 as a compile-time constant: the loops over the nine digits
+// are the innermost ones, and unrolled they have no branches left.
+template <class F, int... D>
+inline void EachDigitOf(F&& f, std::integer_sequence<int, D...>) {
+    (f(std::integral_constant<int, D>{}), ...);
+}
+template <class F>
+inline void ForEachDigit(F&& f) {
+    EachDigitOf(f, std::make_integer_sequence<int, 9>{});
+}
 
 // Writes digit index d into bit p of band b; the caller has checked that it may go there.
 inline void Place(CBands& s, int d, int b, int p) {
@@ -87,19 +100,24 @@ public:
             for (int b = 0; b < 3; ++b) {
                 uint32_t nOpen = s.anOpen[b];
                 if (nOpen == 0) continue;
-                uint32_t nOnce = 0, nTwice = 0;
-                for (int d = 0; d < 9; ++d) {
+                // A cell with one candidate has the digit index's bit k in anBits[k].
+                uint32_t nOnce = 0, nTwice = 0, anBits[4] = {0, 0, 0, 0};
+                ForEachDigit([&](auto d) {
                     uint32_t x = s.anCand[d][b];
                     nTwice |= nOnce & x;
                     nOnce |= x;
-                }
+                    if constexpr ((d & 1) != 0) anBits[0] |= x;
+                    if constexpr ((d & 2) != 0) anBits[1] |= x;
+                    if constexpr ((d & 4) != 0) anBits[2] |= x;
+                    if constexpr ((d & 8) != 0) anBits[3] |= x;
+                });
                 if (nOpen & ~nOnce) return false;
                 for (uint32_t nSingle = nOpen & ~nTwice; nSingle != 0; nSingle &= nSingle - 1) {
                     int p = std::countr_zero(nSingle);
-                    uint32_t m = 1u << p;
-                    int d = 0;
-                    while (d < 9 && !(s.anCand[d][b] & m)) ++d;
-                    if (d == 9) return false;  // a single written just before took its digit
+                    int d = static_cast<int>((anBits[0] >> p & 1) | (anBits[1] >> p & 1) << 1 |
+                                             (anBits[2] >> p & 1) << 2 | (anBits[3] >> p & 1) << 3);
+                    if (!(s.anCand[d][b] >> p & 1))
+                        return false;  // a single written just before took its digit
                     Place(s, d, b, p);
                     nDirty |= 1u << d;
                     bPlaced = true;
@@ -140,8 +158,7 @@ public:
                         // Gone when a single of the same digit came first; the unit it was
                         // alone in is then found empty on the next look, as the digit changed.
                         if (!(s.anCand[d][b] & s.anOpen[b] & m)) continue;
-                        for (int e = 0; e < 9; ++e)
-                            if (s.anCand[e][b] & m) nNext |= 1u << e;
+                        ForEachDigit([&](auto e) { nNext |= (s.anCand[e][b] >> p & 1) << e; });
                         Place(s, d, b, p);
                     }
                 }
@@ -226,11 +243,16 @@ int CountByBands(const int* aGrid, int nCap, int* aFirst, long long nBudget) {
         }
     }
     for (int b = 0; b < 3; ++b) {
-        for (int p = 0; p < 27; ++p) {
-            int v = aGrid[27 * b + p];
-            if (v == 0) continue;
-            if (!(s.anCand[v - 1][b] & (1u << p))) return BANDS_CLASH;
-            Place(s, v - 1, b, p);
+        // The givens as a bit set first: a branch per cell on whether it is given would be
+        // mispredicted about every third cell.
+        const int* aBand = aGrid + 27 * b;
+        uint32_t nGiven = 0;
+        for (int p = 0; p < 27; ++p) nGiven |= static_cast<uint32_t>(aBand[p] != 0) << p;
+        for (; nGiven != 0; nGiven &= nGiven - 1) {
+            int p = std::countr_zero(nGiven);
+            int d = aBand[p] - 1;
+            if (!(s.anCand[d][b] & (1u << p))) return BANDS_CLASH;
+            Place(s, d, b, p);
         }
     }
     CBandSearch search(nCap, aFirst, nBudget);
