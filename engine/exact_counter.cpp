@@ -12,8 +12,9 @@ namespace engine {
 namespace {
 
 // Constraint propagation with naked and hidden singles, branching on the open cell with the
-// fewest candidates, for grids whose givens are distinct: every unit ends up holding each digit
-// exactly once, so hidden singles hold everywhere. (Grids with clashing givens go elsewhere.)
+// fewest candidates, for counts past what the clause solver counts to. Givens may clash: hidden
+// singles then hold only in the units whose givens are distinct. (Distinct givens are counted
+// on the whole by engine/band_counter.cpp first.)
 // Marks a filled cell in a candidate array, beside its digit's bit.
 constexpr DigitMask SOLVED = 0x8000;
 
@@ -42,8 +43,6 @@ struct CPropagator {
     int nFound;
     int* aFirst;
     uint32_t nClean;  // units whose givens are distinct, bit per unit: hidden singles hold there
-    long long nBudget = -1;  // branching nodes this search may visit, -1 for no bound
-    bool bStopped = false;   // the budget ran out: nFound is not the count
 
     // Writes the digit into the cell and takes it from the peers; every peer left with one
     // candidate is filled in turn. False on a contradiction.
@@ -141,13 +140,9 @@ struct CPropagator {
             ++nFound;
             return;
         }
-        if (nBudget >= 0 && nBudget-- == 0) {
-            bStopped = true;
-            return;
-        }
         int nBest = PickCell(s);
         DigitMask nFree = s.anCand[nBest];
-        while (nFree != 0 && nFound <= nCap && !bStopped) {
+        while (nFree != 0 && nFound <= nCap) {
             DigitMask nBit = static_cast<DigitMask>(nFree & -nFree);
             nFree ^= nBit;
             CState next = s;
