@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 namespace cli {
 namespace {
@@ -56,7 +56,8 @@ struct CCellChars {
     signed char an[256];
     constexpr CCellChars() : an{} {
         for (signed char& n : an) n = NOT_A_CELL;
-        for (char ch = '1'; ch <= '9'; ++ch) an[static_cast<unsigned char>(ch)] = static_cast<signed char>(ch - '0');
+        for (char ch = '1'; ch <= '9'; ++ch)
+            an[static_cast<unsigned char>(ch)] = static_cast<signed char>(ch - '0');
         for (char ch : {'.', '0', 'x', 'X', '?'}) an[static_cast<unsigned char>(ch)] = 0;
     }
 };

@@ -35,7 +35,7 @@ struct CUnitsOfCell {
 constexpr CUnitsOfCell UNITS_OF_CELL{};
 constexpr uint32_t ALL_UNITS = (1u << 27) - 1;
 
-constexpr int SAT_COUNT_LIMIT = 1000;        // the largest cap the clause solver counts to
+constexpr int SAT_COUNT_LIMIT = 1000;           // the largest cap the clause solver counts to
 constexpr long long PROPAGATION_BUDGET = 2000;  // branching nodes before the clause solver
 
 struct CPropagator {
