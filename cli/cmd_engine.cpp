@@ -7,6 +7,7 @@
 #include "cli/options.h"
 #include "cli/puzzle_reader.h"
 #include "engine/board.h"
+#include "engine/exact_counter.h"
 #include "platform/services.h"
 
 namespace cli {
@@ -30,9 +31,10 @@ int RunCount(const std::vector<std::string>& args) {
     long long nCap = 0;
     if (!options.Parse(args, {{"cap", true}}) || !options.IntValue("cap", 100, 0, 1000000, &nCap))
         return UsageError(options.Error());
+    // A count from the top does not depend on the board's solving order, so it needs no board:
+    // the count is CountGivenSolutions' for the same givens.
     bool bOk = ForEachPuzzle(options.Positional(), [&](const Puzzle& puzzle) {
-        CBoard board = BoardOf(puzzle);
-        int n = board.CountGivenSolutions(static_cast<int>(nCap));
+        int n = engine::CountCompletions(puzzle.aCells, static_cast<int>(nCap));
         if (n > nCap)
             std::printf(">%lld\n", nCap);
         else

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 namespace cli {
 namespace {
@@ -18,12 +18,11 @@ bool ReadStream(FILE* pIn, const std::string& strName,
     Puzzle puzzle;
     puzzle.strSource = strName;
     int nLine = 0;
-    std::string strLine;
     for (ssize_t nRead; (nRead = getline(&pLine, &nCapacity, pIn)) >= 0;) {
         ++nLine;
         size_t nLength = static_cast<size_t>(nRead);
         if (nLength > 0 && pLine[nLength - 1] == '\n') --nLength;
-        strLine.assign(pLine, nLength);
+        std::string_view strLine(pLine, nLength);
         if (IsSkippedLine(strLine)) continue;
         int nFound = ParsePuzzleLine(strLine, puzzle.aCells);
         if (nFound != 81) {
@@ -49,25 +48,37 @@ bool ReadStream(FILE* pIn, const std::string& strName,
 
 }  // namespace
 
-int ParsePuzzleLine(const std::string& strLine, int aCells[81]) {
+namespace {
+
+// What each byte of a puzzle line stands for: a cell's value, or not a cell.
+constexpr signed char NOT_A_CELL = -1;
+struct CCellChars {
+    signed char an[256];
+    constexpr CCellChars() : an{} {
+        for (signed char& n : an) n = NOT_A_CELL;
+        for (char ch = '1'; ch <= '9'; ++ch)
+            an[static_cast<unsigned char>(ch)] = static_cast<signed char>(ch - '0');
+        for (char ch : {'.', '0', 'x', 'X', '?'}) an[static_cast<unsigned char>(ch)] = 0;
+    }
+};
+constexpr CCellChars CELL_CHARS{};
+
+}  // namespace
+
+int ParsePuzzleLine(std::string_view strLine, int aCells[81]) {
     int nFound = 0;
     for (char ch : strLine) {
-        int nDigit;
-        if (ch >= '1' && ch <= '9')
-            nDigit = ch - '0';
-        else if (ch == '.' || ch == '0' || ch == 'x' || ch == 'X' || ch == '?')
-            nDigit = 0;
-        else
-            continue;
+        int nDigit = CELL_CHARS.an[static_cast<unsigned char>(ch)];
+        if (nDigit == NOT_A_CELL) continue;
         if (nFound < 81) aCells[nFound] = nDigit;
         ++nFound;
     }
     return nFound;
 }
 
-bool IsSkippedLine(const std::string& strLine) {
+bool IsSkippedLine(std::string_view strLine) {
     size_t nFirst = strLine.find_first_not_of(" \t\r\n\f\v");
-    return nFirst == std::string::npos || strLine[nFirst] == '#';
+    return nFirst == std::string_view::npos || strLine[nFirst] == '#';
 }
 
 bool ForEachPuzzle(const std::vector<std::string>& files,

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cli {
@@ -15,10 +16,10 @@ struct Puzzle {
 
 // Collects the cells of one line: '1'..'9' are givens, '.', '0', 'x', 'X' and '?' are empty,
 // anything else is ignored. Returns how many cells the line gives (only the first 81 are kept).
-int ParsePuzzleLine(const std::string& strLine, int aCells[81]);
+int ParsePuzzleLine(std::string_view strLine, int aCells[81]);
 
 // True for a line that carries no puzzle: blank, or a comment starting with '#'.
-bool IsSkippedLine(const std::string& strLine);
+bool IsSkippedLine(std::string_view strLine);
 
 // Calls onPuzzle for every puzzle of the files, in input order (standard input when the list is
 // empty or names "-"). A wrong line or an unreadable file is reported on standard error and the

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/band_counter.h"
 #include "engine/candidate_masks.h"
 #include "engine/completion_sat.h"
 
@@ -11,8 +12,9 @@ namespace engine {
 namespace {
 
 // Constraint propagation with naked and hidden singles, branching on the open cell with the
-// fewest candidates, for grids whose givens are distinct: every unit ends up holding each digit
-// exactly once, so hidden singles hold everywhere. (Grids with clashing givens go elsewhere.)
+// fewest candidates, for counts past what the clause solver counts to. Givens may clash: hidden
+// singles then hold only in the units whose givens are distinct. (Distinct givens are counted
+// on the whole by engine/band_counter.cpp first.)
 // Marks a filled cell in a candidate array, beside its digit's bit.
 constexpr DigitMask SOLVED = 0x8000;
 
@@ -33,7 +35,7 @@ struct CUnitsOfCell {
 constexpr CUnitsOfCell UNITS_OF_CELL{};
 constexpr uint32_t ALL_UNITS = (1u << 27) - 1;
 
-constexpr int SAT_COUNT_LIMIT = 1000;        // the largest cap the clause solver counts to
+constexpr int SAT_COUNT_LIMIT = 1000;           // the largest cap the clause solver counts to
 constexpr long long PROPAGATION_BUDGET = 2000;  // branching nodes before the clause solver
 
 struct CPropagator {
@@ -41,8 +43,6 @@ struct CPropagator {
     int nFound;
     int* aFirst;
     uint32_t nClean;  // units whose givens are distinct, bit per unit: hidden singles hold there
-    long long nBudget = -1;  // branching nodes this search may visit, -1 for no bound
-    bool bStopped = false;   // the budget ran out: nFound is not the count
 
     // Writes the digit into the cell and takes it from the peers; every peer left with one
     // candidate is filled in turn. False on a contradiction.
@@ -140,13 +140,9 @@ struct CPropagator {
             ++nFound;
             return;
         }
-        if (nBudget >= 0 && nBudget-- == 0) {
-            bStopped = true;
-            return;
-        }
         int nBest = PickCell(s);
         DigitMask nFree = s.anCand[nBest];
-        while (nFree != 0 && nFound <= nCap && !bStopped) {
+        while (nFree != 0 && nFound <= nCap) {
             DigitMask nBit = static_cast<DigitMask>(nFree & -nFree);
             nFree ^= nBit;
             CState next = s;
@@ -160,6 +156,13 @@ struct CPropagator {
 namespace {
 
 int Count(const int* aGrid, int nCap, int* aFirst) {
+    // Propagation settles an ordinary puzzle in a few dozen nodes. Clashing givens weaken hidden
+    // singles, and on those and on sparse grids the reasons that a part of the grid has no
+    // completion can run across many units at once: the search wanders through dead ends for
+    // seconds where learnt clauses close them at once. So the search runs on a budget, and only
+    // for distinct givens; what it does not settle goes to the clause solver.
+    int nSettled = CountByBands(aGrid, nCap, aFirst, PROPAGATION_BUDGET);
+    if (nSettled >= 0) return nSettled;
     CUnitMasks units{};
     uint32_t nClean = ALL_UNITS;
     for (int i = 0; i < 81; ++i) {
@@ -194,18 +197,6 @@ int Count(const int* aGrid, int nCap, int* aFirst) {
         if (!CPropagator::Assign(s, anSingles[k], m)) bDead = true;
     }
     if (bDead) return 0;
-    // Propagation settles an ordinary puzzle in a few dozen nodes. Clashing givens weaken hidden
-    // singles, and on those and on sparse grids the reasons that a part of the grid has no
-    // completion can run across many units at once: the search wanders through dead ends for
-    // seconds where learnt clauses close them at once. So the search runs on a budget, and only
-    // for distinct givens; what it does not settle goes to the clause solver.
-    if (nClean == ALL_UNITS) {
-        CState start = s;
-        CPropagator prop{nCap, 0, aFirst, nClean};
-        prop.nBudget = PROPAGATION_BUDGET;
-        prop.Search(start);
-        if (!prop.bStopped) return prop.nFound > nCap ? nCap + 1 : prop.nFound;
-    }
     // The clause solver pays for each completion it rules out, though, so a count past a
     // thousand (asked only from the command line) goes back to the search once it is known to
     // be large, and there completions are many and dead ends few.
