@@ -57,6 +57,9 @@ const std::vector<CMenuLine> g_menuLines = {
     {K::Check, ID_GAME_PLAY, "&Play"},
     {K::Check, ID_GAME_AUTO, "&Auto"},
     {K::Check, ID_GAME_PREFER_SYMMETRIC, "Prefer &Symetric"},
+    {K::Separator, 0, nullptr},
+    {K::Item, ID_GAME_HINT, "&Hint\tCtrl+H"},
+    {K::Item, ID_GAME_CHECK, "&Check figures"},
     {K::PopupEnd, 0, nullptr},
     {K::Popup, 0, "&Help"},
     {K::Item, wxID_ABOUT, "&About Sudoku..."},
@@ -105,6 +108,9 @@ const CCommandPrompt g_aPrompts[] = {
     {ID_VIEW_CONFLICTS, "Draw figures that repeat in a row, column or box in red"},
     {ID_VIEW_CLOCK, "Show the playing time of the game in the status bar"},
     {ID_FILE_PRINT_PUZZLES, "Print a sheet of new puzzles with their solutions"},
+    {ID_GAME_HINT, "Show the next logical step on the board; press again for its cell, then "
+                   "to carry it out"},
+    {ID_GAME_CHECK, "Draw the figures that differ from the solution in red"},
 };
 
 const std::vector<CCommandInfo> g_commands = {
@@ -149,6 +155,8 @@ const std::vector<CCommandInfo> g_commands = {
     {ID_VIEW_CONFLICTS, Handler::View, false},
     {ID_VIEW_CLOCK, Handler::Frame, false},
     {ID_FILE_PRINT_PUZZLES, Handler::Frame, true},
+    {ID_GAME_HINT, Handler::View, true},
+    {ID_GAME_CHECK, Handler::View, true},
 };
 
 std::string Part(int nId, int nPart) {

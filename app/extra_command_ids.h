@@ -8,6 +8,8 @@ enum : int {
     ID_VIEW_CONFLICTS = 6201,
     ID_VIEW_CLOCK = 6202,
     ID_FILE_PRINT_PUZZLES = 6203,
+    ID_GAME_HINT = 6204,
+    ID_GAME_CHECK = 6205,
 };
 static_assert(static_cast<int>(ID_VIEW_CONFLICTS) > static_cast<int>(ID_DEV_LAST),
               "the added commands must stay clear of the developer commands");

@@ -28,6 +28,8 @@ constexpr uint32_t CLR_HOVER_BACK = 0xC8FFFF;
 constexpr uint32_t CLR_EDGE_LIGHT = 0xFFFFFF;  // the white stock pen
 // A figure that repeats in its unit: a pure red, unlike every scheme's figure colour.
 constexpr uint32_t CLR_CONFLICT = 0x0000FF;
+// The tile of the cell a hint names.
+constexpr uint32_t CLR_HINT_TILE = 0xC8FFFF;
 // The keyboard cursor's frame.
 constexpr uint32_t CLR_FOCUS_FRAME = 0x000000;
 

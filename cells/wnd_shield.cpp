@@ -69,6 +69,7 @@ void CWndShield::InitShield() {
     }
     for (CRect& rc : m_rcCand) rc = CRect{};
     m_bPressed = m_bButtonDown = m_bHoverBack = m_bHighlight = false;
+    m_bHintUnit = m_bHintMark = false;
     m_nHover = m_nDigit = m_nColor = 0;
 }
 
@@ -104,11 +105,11 @@ void CWndShield::Paint(wxDC& dc) {
     int nWidth = 0, nHeight = 0;
     GetClientSize(&nWidth, &nHeight);
     const CShieldSchemeColors& colors = ShieldColors(g_nColorScheme);
-    const uint32_t clrBack = m_bHighlight ? colors.clrBackHighlight : colors.clrBack;
+    const uint32_t clrBack = InBand() ? colors.clrBackHighlight : colors.clrBack;
 
     // The sunken look is the plain background.
     if (m_bPressed)
-        FillRect(dc, CRect{0, 0, nWidth, nHeight}, clrBack);
+        FillRect(dc, CRect{0, 0, nWidth, nHeight}, m_bHintMark ? CLR_HINT_TILE : clrBack);
     else
         DrawRaised(dc, nWidth, nHeight);
 
@@ -146,9 +147,11 @@ void CWndShield::DrawFocusFrame(wxDC& dc, int nWidth, int nHeight) {
 void CWndShield::DrawRaised(wxDC& dc, int nWidth, int nHeight) {
     const CShieldSchemeColors& colors = ShieldColors(g_nColorScheme);
     FillRect(dc, CRect{0, 0, nWidth, nHeight},
-             m_bHighlight ? colors.clrBackHighlight : colors.clrBack);
+             InBand() ? colors.clrBackHighlight : colors.clrBack);
     FillRect(dc, InnerRectOf(nWidth, nHeight),
-             m_bHighlight ? colors.clrInnerHighlight : colors.clrInner);
+             m_bHintMark ? CLR_HINT_TILE
+             : InBand()  ? colors.clrInnerHighlight
+                         : colors.clrInner);
     // The edges as 1-pixel lines that leave out their end points: shadow down the right edge
     // and along the bottom, then white down the left edge and along the top, over the shadow's
     // two outer corners.

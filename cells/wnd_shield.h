@@ -39,6 +39,11 @@ public:
     // shown; the keyboard cursor stands on this cell.
     bool m_bConflict = false;
     bool m_bFocusFrame = false;
+    // Written by the view only: the cell lies in the unit a hint points at (drawn as inside the
+    // bands), and the cell a hint names (its tile filled with CLR_HINT_TILE). The view keeps
+    // them apart from the hover flags, which the next pointer move rewrites.
+    bool m_bHintUnit = false;
+    bool m_bHintMark = false;
 
     // Runs InitShield; Create makes the window.
     CWndShield();
@@ -76,6 +81,8 @@ public:
     bool AcceptsFocusFromKeyboard() const override { return false; }
 
 private:
+    // Drawn with the background of the view's bands.
+    bool InBand() const { return m_bHighlight || m_bHintUnit; }
     void DrawRaised(wxDC& dc, int nWidth, int nHeight);
     void DrawCandidates(wxDC& dc, int nWidth);
     void DrawCandidate(wxDC& dc, int d);

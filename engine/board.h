@@ -18,6 +18,18 @@ enum : int { STEP_TEST = 0, STEP_SHOW = 1, STEP_APPLY = 2 };
 // Ratings: 1..6 by the hardest step needed, 7 ("6+") when the steps do not finish.
 constexpr int RATING_UNFINISHED = 7;
 
+// The step GiveHint would take next and where it was found.
+struct CHintStep {
+    int nStep;    // 1..12, numbered as ApplyEasiestStep numbers them
+    bool bPlace;  // nDigit is written into nCell; otherwise candidate nDigit of nCell goes off
+    int nCell;    // row * 9 + col
+    int nDigit;
+    // The unit the step reasons about: 0..8 rows, 9..17 columns, 18..26 boxes (row-major);
+    // -1 for a naked single, which needs none.
+    int nUnit;
+    std::string strText;  // what GiveHint(STEP_SHOW) would say about it
+};
+
 // Work record of BuildOrder, one per cell.
 struct CCellWeight {
     float m_fWeight;  // 32-bit on purpose: ties are exact equality of the stored floats
@@ -78,6 +90,9 @@ public:
     bool RunStep(int nStep, int nMode);
     int ApplyEasiestStep();
     bool GiveHint(int nMode);
+    // The step GiveHint would describe and carry out, without doing either; false when no step
+    // applies.
+    bool FindHint(CHintStep& step) const;
 
     // --- Difficulty rating ---
     int Rate(int* pScore) const;

@@ -225,3 +225,15 @@ bool CBoard::GiveHint(int nMode) {
     if (nMode == STEP_SHOW) platform::ShowMessage("Sorry, no hints aviable!", platform::MB_OK, 0);
     return false;
 }
+
+bool CBoard::FindHint(CHintStep& step) const {
+    CStepSolver solver;
+    solver.Load(m_aCells, m_abEnabled);
+    for (int nStep = 1; nStep <= 12; ++nStep) {
+        if (!solver.RunStep(nStep)) continue;
+        const CStepFind& find = solver.Found();
+        step = {nStep, find.bPlace, find.nCell, find.nDigit, find.nUnit, MessageOf(find)};
+        return true;
+    }
+    return false;
+}

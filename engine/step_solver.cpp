@@ -72,6 +72,7 @@ bool CStepSolver::NakedSingle() {
         m_find.bPlace = true;
         m_find.nCell = i;
         m_find.nDigit = LowestDigit(m);
+        m_find.nUnit = -1;
         return true;
     }
     return false;
@@ -94,6 +95,7 @@ int CStepSolver::HiddenSingle(const uint8_t* anCells, int nCount) {
         m_find.bPlace = true;
         m_find.nCell = anCells[k];
         m_find.nDigit = d;
+        m_find.nUnit = -1;  // the caller names its region
         break;
     }
     return d;
@@ -105,6 +107,7 @@ bool CStepSolver::HiddenSingleInBox() {
         if (Unchanged(2, b, &nUnit, 1)) continue;
         if (HiddenSingle(GEOMETRY.anUnitCells[nUnit], 9) != 0) {
             m_find.nKind = FIND_HIDDEN_IN_BOX;
+            m_find.nUnit = nUnit;
             return true;
         }
         MarkSearched(2, b);
@@ -117,6 +120,7 @@ bool CStepSolver::HiddenSingleInLine() {
         if (Unchanged(3, nUnit, &nUnit, 1)) continue;
         if (HiddenSingle(GEOMETRY.anUnitCells[nUnit], 9) != 0) {
             m_find.nKind = nUnit < 9 ? FIND_HIDDEN_IN_ROW : FIND_HIDDEN_IN_COL;
+            m_find.nUnit = nUnit;
             return true;
         }
         MarkSearched(3, nUnit);
@@ -160,6 +164,7 @@ bool CStepSolver::LineBox(bool bRows) {
             m_find.nCell = nCell;
             m_find.nDigit = d;
             m_find.nLine = i;
+            m_find.nUnit = anUnits[0];
             return true;
         }
     }
@@ -204,6 +209,9 @@ bool CStepSolver::BoxLine(int nTop, int nLeft, int nSize) {
                 m_find.nDigit = d;
                 m_find.nBoxRow = nTop / nSize;
                 m_find.nBoxCol = nLeft / nSize;
+                m_find.nUnit = nSize == 3 && nTop % 3 == 0 && nLeft % 3 == 0
+                                   ? UnitOfBox(nTop + nLeft / 3)
+                                   : -1;
                 return true;
             }
             break;
@@ -239,6 +247,7 @@ bool CStepSolver::SearchSubset(const DigitMask* anMasks, const uint8_t* anCells,
             m_find.nDigit = LowestDigit(nShared);
             m_find.nSubsetSize = nN;
             m_find.nSubsetDigits = nAcc;
+            m_find.nUnit = -1;  // the caller names its region
             return true;
         }
         return false;
@@ -274,7 +283,10 @@ bool CStepSolver::SubsetInBoxes(int nN) {
     for (int b = 0; b < 9; ++b) {
         int nUnit = UnitOfBox(b);
         if (Unchanged(nStep, b, &nUnit, 1)) continue;
-        if (SubsetInRegion(nN, GEOMETRY.anUnitCells[nUnit], 9)) return true;
+        if (SubsetInRegion(nN, GEOMETRY.anUnitCells[nUnit], 9)) {
+            m_find.nUnit = nUnit;
+            return true;
+        }
         MarkSearched(nStep, b);
     }
     return false;
@@ -284,7 +296,10 @@ bool CStepSolver::SubsetInLines(int nN) {
     int nStep = 2 * nN + 4;  // 8, 10, 12
     for (int nUnit = 0; nUnit < 18; ++nUnit) {
         if (Unchanged(nStep, nUnit, &nUnit, 1)) continue;
-        if (SubsetInRegion(nN, GEOMETRY.anUnitCells[nUnit], 9)) return true;
+        if (SubsetInRegion(nN, GEOMETRY.anUnitCells[nUnit], 9)) {
+            m_find.nUnit = nUnit;
+            return true;
+        }
         MarkSearched(nStep, nUnit);
     }
     return false;

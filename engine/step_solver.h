@@ -26,13 +26,17 @@ enum EFindKind : int {
     FIND_SUBSET,
 };
 
-// What a step found: a digit to write (bPlace) or a candidate to disable, and the numbers its
-// message names.
+// What a step found: a digit to write (bPlace) or a candidate to disable, where it was found,
+// and the numbers its message names.
 struct CStepFind {
     EFindKind nKind;
     bool bPlace;
     int nCell;
     int nDigit;
+    // The unit the step reasons about (0..8 rows, 9..17 columns, 18..26 boxes): a hidden single's
+    // region, a line-box's line, a box-line's box, a subset's region; -1 for a naked single and
+    // for a region that is no unit.
+    int nUnit;
     int nLine;    // line-box: the line's index
     int nBoxRow;  // box-line: the box's row and column, counted from 0
     int nBoxCol;

@@ -27,6 +27,10 @@ wxBEGIN_EVENT_TABLE(CViewSuDoKu, wxView)
     EVT_MENU_RANGE(ID_DEV_FIRST, ID_DEV_LAST, CViewSuDoKu::OnCommand)
     EVT_MENU(ID_VIEW_CONFLICTS, CViewSuDoKu::OnCommand)
     EVT_UPDATE_UI(ID_VIEW_CONFLICTS, CViewSuDoKu::OnUpdateCommand)
+    EVT_MENU(ID_GAME_HINT, CViewSuDoKu::OnCommand)
+    EVT_UPDATE_UI(ID_GAME_HINT, CViewSuDoKu::OnUpdateCommand)
+    EVT_MENU(ID_GAME_CHECK, CViewSuDoKu::OnCommand)
+    EVT_UPDATE_UI(ID_GAME_CHECK, CViewSuDoKu::OnUpdateCommand)
     EVT_UPDATE_UI(ID_GAME_PLAY, CViewSuDoKu::OnUpdateCommand)
     EVT_UPDATE_UI(ID_VIEW_CANDIDATES, CViewSuDoKu::OnUpdateCommand)
     EVT_UPDATE_UI(ID_GAME_AUTO, CViewSuDoKu::OnUpdateCommand)
@@ -74,6 +78,12 @@ wxEND_EVENT_TABLE()
         case ID_VIEW_CONFLICTS:
             OnShowConflicts();
             break;
+        case ID_GAME_HINT:
+            OnHint();
+            break;
+        case ID_GAME_CHECK:
+            OnCheckFigures();
+            break;
         default:
             OnDeveloperCommand(nId);
             break;
@@ -113,6 +123,10 @@ void CViewSuDoKu::OnUpdateCommand(wxUpdateUIEvent& event) {
         case ID_VIEW_CONFLICTS:
             event.Check(m_bShowConflicts);
             break;
+        case ID_GAME_HINT:
+        case ID_GAME_CHECK:
+            event.Enable(CanHelpPlayer());
+            break;
         default:
             event.Skip();
             break;
@@ -120,6 +134,7 @@ void CViewSuDoKu::OnUpdateCommand(wxUpdateUIEvent& event) {
 }
 
 void CViewSuDoKu::OnPlay() {
+    ClearHelpMarks();
     if (CDocSuDoKu* pGame = GetGame()) pGame->SetConfigureMode(false);
 }
 

@@ -27,6 +27,8 @@ void CViewSuDoKu::PushConflicts() {
     CDocSuDoKu* pGame = GetGame();
     bool abConflict[81] = {};
     if (pGame && m_bShowConflicts) FindConflicts(pGame->m_board.m_aCells, abConflict);
+    // Check's marks use the same red.
+    for (int nCell = 0; nCell < 81; ++nCell) abConflict[nCell] |= m_abWrong[nCell];
     bool bViewChanged = false;
     for (int nCell = 0; nCell < 81; ++nCell) {
         if (m_abConflict[nCell] != abConflict[nCell]) {

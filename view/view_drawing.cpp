@@ -106,6 +106,7 @@ void CViewSuDoKu::DrawBoard(wxDC& dc, const CRect& rcClient) const {
     dc.DrawRectangle(ToWx(rcClient));
     DrawBoxLines(dc);
     if (m_bRedLines) DrawBands(dc);
+    DrawHintUnit(dc);
 
     wxFont previousFont = SelectBoardFont(dc, m_nCellSize);
     for (int nRow = 0; nRow < 9; ++nRow) {

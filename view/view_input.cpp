@@ -108,6 +108,8 @@ void CViewSuDoKu::StopAutoFill() {
 
 void CViewSuDoKu::OnDocumentUpdate(int nHint) {
     if (!GetGame() || !m_pCanvas || !m_aShield[0]) return;
+    // Every hint but a creation run's progress is a change of the game.
+    if (nHint != HINT_PROGRESS) ClearHelpMarks();
     switch (nHint) {
         case HINT_ERASE_ALL:
             OnHintEraseAll();
@@ -218,6 +220,7 @@ void CViewSuDoKu::OnCellDigit(int nID, int nDigit) {
     if (!pGame) return;
     const int nRow = CellRowOf(nID), nCol = CellColOf(nID);
     if (nRow < 0 || nRow > 8 || nCol < 0 || nCol > 8) return;
+    ClearHelpMarks();
     // A figure written in configure mode is a given, which the view draws itself; an erased
     // figure leaves the window on its square.
     if (pGame->m_bConfigure && nDigit != 0) {
@@ -236,6 +239,7 @@ void CViewSuDoKu::OnCellCandidate(int nID, int nDigit, bool bEnable) {
     CDocSuDoKu* pGame = GetGame();
     if (!pGame || nDigit < 1 || nDigit > 9) return;
     const int nRow = CellRowOf(nID), nCol = CellColOf(nID);
+    ClearHelpMarks();
     pGame->SetCandidate(nRow, nCol, nDigit, bEnable);
     for (int nCell = 0; nCell < 81; ++nCell) {
         CWndShield* pShield = m_aShield[nCell];
@@ -276,6 +280,7 @@ void CViewSuDoKu::OnCellRemove(int nID) {
         "Do you like to simplify the puzzle\nby removing this item?", platform::MB_YESNO);
     ReleaseCell(nCell);
     if (nAnswer != platform::IDYES) return;
+    ClearHelpMarks();
 
     const CPointI pt = geometry::DiscardPoint(m_nCellSize, ClientHeight());
     pShield->FlyTo(pt.x, pt.y, 2000);
@@ -299,6 +304,7 @@ void CViewSuDoKu::OnTimer(int nId) {
             for (int nCol = 0; nCol < 9; ++nCol) {
                 int d = pGame->m_board.GetSingleCandidate(nRow, nCol);
                 if (d == 0) continue;
+                ClearHelpMarks();
                 pGame->SetDigit(nRow, nCol, d);
                 m_aShield[9 * nRow + nCol]->m_nDigit = d;
                 InvalidateCell(9 * nRow + nCol);
@@ -356,6 +362,7 @@ void CViewSuDoKu::OnDeveloperCommand(int nId) {
             pGame->m_board.GiveHint(STEP_SHOW);
             break;
         case ID_DEV_AUTOHINT: {
+            ClearHelpMarks();
             bool bChanged = false;
             while (pGame->m_board.GiveHint(STEP_APPLY)) {
                 bChanged = true;
@@ -376,6 +383,7 @@ void CViewSuDoKu::OnDeveloperCommand(int nId) {
         }
         case ID_VIEW_HIDE:
             if (m_nHideRow >= 0 && m_nHideCol >= 0) {
+                ClearHelpMarks();
                 pGame->m_board.m_abGiven[9 * m_nHideRow + m_nHideCol] = false;
                 pGame->SetModifiedFlag(true);
                 pGame->RefreshProperties();

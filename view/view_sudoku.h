@@ -13,6 +13,7 @@
 #include "cells/rect.h"
 #include "cells/shield_owner.h"
 #include "document/doc_observer.h"
+#include "engine/board.h"
 #include "view/view_geometry.h"
 
 class CDocSuDoKu;
@@ -182,7 +183,42 @@ public:
     bool IsShowingConflicts() const { return m_bShowConflicts; }
     bool IsConflict(int nCell) const { return m_abConflict[nCell]; }
 
+    // --- Hint and Check (view_assist.cpp) ---
+    // Whether Hint and Check may help now: play mode, no creation run or flight, and givens with
+    // exactly one solution (with several, the board's solution is one of them and would call a
+    // valid figure wrong). The one place that decides it.
+    bool CanHelpPlayer() const;
+    // One press of Hint: a fault, then the step's unit, then its cell, then the step carried out.
+    void OnHint();
+    // Marks every figure of the player's that differs from the solution, until the next move.
+    void OnCheckFigures();
+    // A move, undo, redo, another game or the mode changed: the marks of Hint and Check go.
+    void ClearHelpMarks();
+    int HintUnit() const { return m_hint.nUnit; }
+    int HintMarkCell() const { return m_hint.nMarkCell; }
+    bool IsCheckMark(int nCell) const { return m_abWrong[nCell]; }
+    // The last text Hint or Check put in the status bar.
+    const wxString& HelpStatus() const { return m_strHelpStatus; }
+
 private:
+    // Where the presses of Hint stand. The board as it was at the last press goes with it: a
+    // press on a board that changed since starts again.
+    enum class EHintStage { None, Fault, Unit, Cell, NoStep };
+    struct CHintState {
+        EHintStage eStage = EHintStage::None;
+        CHintStep step{};
+        int nUnit = -1;      // the unit shown, engine numbering (rows, columns, boxes)
+        int nMarkCell = -1;  // the cell whose tile is marked
+        int aCells[81] = {};
+        bool abEnabled[81][10] = {};
+    };
+    void ShowHelpStatus(const wxString& strText);
+    bool HintBoardUnchanged() const;
+    // A wrong figure or a switched-off candidate the solution needs: the cell and the text.
+    bool FindFault(int& nCell, wxString& strText) const;
+    // The marks of m_hint and m_abWrong into the cell windows, the unit's band into the view.
+    void PushHelpMarks();
+    void DrawHintUnit(wxDC& dc) const;
     void HookCellClicks();
     void MoveKeyCursor(int nRow, int nCol, bool bShow);
     void InvalidateKeyCursor();
@@ -232,6 +268,9 @@ private:
     int m_nKeyCol = 0;
     bool m_bShowConflicts = false;
     bool m_abConflict[81] = {};
+    CHintState m_hint;
+    bool m_abWrong[81] = {};  // Check's marks
+    wxString m_strHelpStatus;
 
     friend class CWndViewCanvas;
     wxDECLARE_EVENT_TABLE();
