@@ -36,6 +36,10 @@ const std::vector<CMenuLine> g_menuLines = {
     {K::Separator, 0, nullptr},
     {K::Item, ID_EDIT_CLEAR_SOLUTION, "&Clear Solution"},
     {K::Item, ID_EDIT_ERASE_ALL, "&Erase All"},
+    // Added after the original items: the puzzle as one line of text, out and in.
+    {K::Separator, 0, nullptr},
+    {K::Item, ID_EDIT_COPY_PUZZLE, "Copy Puzzle"},
+    {K::Item, ID_EDIT_PASTE_PUZZLE, "Paste Puzzle"},
     {K::PopupEnd, 0, nullptr},
     {K::Popup, 0, "&View"},
     {K::Check, ID_VIEW_TOOLBAR, "&Toolbar"},
@@ -57,6 +61,9 @@ const std::vector<CMenuLine> g_menuLines = {
     {K::Check, ID_GAME_PLAY, "&Play"},
     {K::Check, ID_GAME_AUTO, "&Auto"},
     {K::Check, ID_GAME_PREFER_SYMMETRIC, "Prefer &Symetric"},
+    // Added after the original items; the Pause key is among the extra accelerators.
+    {K::Separator, 0, nullptr},
+    {K::Check, ID_GAME_PAUSE, "Pause"},
     {K::PopupEnd, 0, nullptr},
     {K::Popup, 0, "&Help"},
     {K::Item, wxID_ABOUT, "&About Sudoku..."},
@@ -105,6 +112,9 @@ const CCommandPrompt g_aPrompts[] = {
     {ID_VIEW_CONFLICTS, "Draw figures that repeat in a row, column or box in red"},
     {ID_VIEW_CLOCK, "Show the playing time of the game in the status bar"},
     {ID_FILE_PRINT_PUZZLES, "Print a sheet of new puzzles with their solutions"},
+    {ID_GAME_PAUSE, "Hide the board and stop the clock until the next click or key"},
+    {ID_EDIT_COPY_PUZZLE, "Copy the givens as one line of text"},
+    {ID_EDIT_PASTE_PUZZLE, "Start a game with the puzzle text on the clipboard"},
 };
 
 const std::vector<CCommandInfo> g_commands = {
@@ -149,6 +159,9 @@ const std::vector<CCommandInfo> g_commands = {
     {ID_VIEW_CONFLICTS, Handler::View, false},
     {ID_VIEW_CLOCK, Handler::Frame, false},
     {ID_FILE_PRINT_PUZZLES, Handler::Frame, true},
+    {ID_GAME_PAUSE, Handler::View, true},
+    {ID_EDIT_COPY_PUZZLE, Handler::Frame, true},
+    {ID_EDIT_PASTE_PUZZLE, Handler::Frame, true},
 };
 
 std::string Part(int nId, int nPart) {
@@ -231,6 +244,8 @@ std::vector<wxAcceleratorEntry> ExtraAcceleratorEntries() {
         // Redo by the usual keys; the menu keeps its text without a key.
         {wxACCEL_CTRL, 'Y', ID_EDIT_REDO},
         {wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', ID_EDIT_REDO},
+        // Kept off the menu text, which would read "Pause Pause".
+        {wxACCEL_NORMAL, WXK_PAUSE, ID_GAME_PAUSE},
     };
 }
 

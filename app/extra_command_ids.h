@@ -8,6 +8,9 @@ enum : int {
     ID_VIEW_CONFLICTS = 6201,
     ID_VIEW_CLOCK = 6202,
     ID_FILE_PRINT_PUZZLES = 6203,
+    ID_GAME_PAUSE = 6206,
+    ID_EDIT_COPY_PUZZLE = 6207,
+    ID_EDIT_PASTE_PUZZLE = 6208,
 };
 static_assert(static_cast<int>(ID_VIEW_CONFLICTS) > static_cast<int>(ID_DEV_LAST),
               "the added commands must stay clear of the developer commands");

@@ -39,6 +39,8 @@ public:
     // shown; the keyboard cursor stands on this cell.
     bool m_bConflict = false;
     bool m_bFocusFrame = false;
+    // Written by the view only: the game is paused, the cell shows its empty tile and nothing else.
+    bool m_bHidden = false;
 
     // Runs InitShield; Create makes the window.
     CWndShield();

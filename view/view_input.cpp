@@ -108,6 +108,8 @@ void CViewSuDoKu::StopAutoFill() {
 
 void CViewSuDoKu::OnDocumentUpdate(int nHint) {
     if (!GetGame() || !m_pCanvas || !m_aShield[0]) return;
+    // Another game on the board: the pause was the old one's.
+    if (nHint == HINT_ERASE_ALL || nHint == HINT_NEW_GAME || nHint == HINT_PUZZLE_LOADED) Resume();
     switch (nHint) {
         case HINT_ERASE_ALL:
             OnHintEraseAll();
