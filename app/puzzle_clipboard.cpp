@@ -74,6 +74,11 @@ std::string GivensLine(const CBoard& board) {
 void BindPuzzleClipboard(wxFrame* pFrame, CDocManagerSuDoKu* pManager) {
     pFrame->Bind(wxEVT_MENU, [pManager](wxCommandEvent&) { OnCopyPuzzle(pManager); },
                  ID_EDIT_COPY_PUZZLE);
-    pFrame->Bind(wxEVT_MENU, [pManager](wxCommandEvent&) { OnPastePuzzle(pManager); },
+    // Out of the menu's activation: the new game's cells fly in with the pump of the main loop,
+    // not inside the menu's closing.
+    pFrame->Bind(wxEVT_MENU,
+                 [pFrame, pManager](wxCommandEvent&) {
+                     pFrame->CallAfter([pManager] { OnPastePuzzle(pManager); });
+                 },
                  ID_EDIT_PASTE_PUZZLE);
 }
