@@ -1,6 +1,8 @@
 // Pause: when it can be chosen, what it hides and holds back, and the clock standing still.
 #include <gtest/gtest.h>
 
+#include "app/app_sudoku.h"
+#include "app/doc_manager.h"
 #include "app/extra_command_ids.h"
 #include "app/frame_main.h"
 #include "app/game_clock.h"
@@ -31,6 +33,7 @@ TEST(Pause, OnlyInPlayWithAPuzzleOfOneSolution) {
     EXPECT_FALSE(QueryUi(ID_GAME_PAUSE).bEnabled) << "two solutions";
     SendCommand(ID_GAME_PAUSE);
     EXPECT_FALSE(View().IsPaused());
+    FreshBoard();
     OpenPuzzle(g_szPuzzle);
     EXPECT_TRUE(QueryUi(ID_GAME_PAUSE).bEnabled);
     EXPECT_FALSE(QueryUi(ID_GAME_PAUSE).bChecked);
@@ -92,7 +95,9 @@ TEST(Pause, AnotherGameEndsIt) {
     OpenPuzzle(g_szPuzzle);
     SendCommand(ID_GAME_PAUSE);
     ASSERT_TRUE(View().IsPaused());
-    OpenPuzzle(g_szOtherPuzzle);
+    Doc().Modify(false);
+    ASSERT_NE(nullptr, App().GetDocManager()->CreateDocument(
+                           WriteGame("pause-other.sud", g_szOtherPuzzle), wxDOC_SILENT));
     EXPECT_FALSE(View().IsPaused());
     EXPECT_FALSE(Shield(0).m_bHidden);
 }
