@@ -67,7 +67,11 @@ TEST(Menus, EveryItemTextAndKeyInOrder) {
     };
     // Items the program gained later, after each menu's own.
     const std::vector<std::vector<std::string>> added = {
-        {"-", "Print Puzzles..."}, {}, {"-", "Show conflicts", "Show clock"}, {}, {}};
+        {"-", "Print Puzzles..."},
+        {"-", "Copy Puzzle", "Paste Puzzle"},
+        {"-", "Show conflicts", "Show clock"},
+        {"-", "Pause"},
+        {}};
     for (size_t i = 0; i < expected.size(); ++i) {
         std::vector<std::string> lines;
         ListMenu(pBar->GetMenu(i), lines);
