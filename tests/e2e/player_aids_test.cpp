@@ -280,7 +280,8 @@ TEST(EndToEndAids, CopyAndPastePuzzleThroughTheClipboard) {
     session.Shot("save-question", session.Grab(box->box));
     ASSERT_TRUE(session.Keys({"alt+n"}));
     ASSERT_TRUE(session.MoveAway(*board));
-    EXPECT_TRUE(session.WaitForGivens(*board, GridFromText(strOther)));
+    // The cells fly out and in again, which took up to 18 s on a loaded machine.
+    EXPECT_TRUE(session.WaitForGivens(*board, GridFromText(strOther), 60000));
     session.ShotMain("pasted");
     // "No" gave the changes up: the file is as it was.
     EXPECT_EQ(0, SavedHistoryCount(ReadFileBytes(session.Path("copy.sud"))));
