@@ -47,4 +47,17 @@ CDocSettings Read(wxConfigBase& config, std::string& strProblems) {
     return settings;
 }
 
+CRememberedSwitches ReadSwitches(wxConfigBase& config) {
+    CRememberedSwitches switches;
+    config.Read("/Settings/ShowClock", &switches.bShowClock, false);
+    config.Read("/Settings/ShowConflicts", &switches.bShowConflicts, false);
+    return switches;
+}
+
+void WriteSwitches(wxConfigBase& config, const CRememberedSwitches& switches) {
+    config.Write("/Settings/ShowClock", switches.bShowClock);
+    config.Write("/Settings/ShowConflicts", switches.bShowConflicts);
+    config.Flush();
+}
+
 }  // namespace settings

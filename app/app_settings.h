@@ -19,4 +19,13 @@ wxString ConfigFolder();
 // default so that the user can find it; a malformed one is reported and the default used.
 CDocSettings Read(wxConfigBase& config, std::string& strProblems);
 
+// The switches of the added View items that last from one run to the next; every switch of the
+// original menus starts afresh each run.
+struct CRememberedSwitches {
+    bool bShowClock = false;
+    bool bShowConflicts = false;
+};
+CRememberedSwitches ReadSwitches(wxConfigBase& config);
+void WriteSwitches(wxConfigBase& config, const CRememberedSwitches& switches);
+
 }  // namespace settings

@@ -103,6 +103,7 @@ bool CAppSuDoKu::OnInit() {
 
     if (!RunCommandLine()) return false;
     if (m_bFinished) return true;
+    m_pFrame->ApplySwitches(settings::ReadSwitches(*pConfig));
 
     if (CViewSuDoKu* pView = GetView()) m_pFrame->AcceptDroppedFiles(pView->GetCanvas());
     m_pFrame->Show();

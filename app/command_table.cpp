@@ -36,6 +36,10 @@ const std::vector<CMenuLine> g_menuLines = {
     {K::Separator, 0, nullptr},
     {K::Item, ID_EDIT_CLEAR_SOLUTION, "&Clear Solution"},
     {K::Item, ID_EDIT_ERASE_ALL, "&Erase All"},
+    // Added after the original items: the puzzle as one line of text, out and in.
+    {K::Separator, 0, nullptr},
+    {K::Item, ID_EDIT_COPY_PUZZLE, "Copy Puzzle"},
+    {K::Item, ID_EDIT_PASTE_PUZZLE, "Paste Puzzle"},
     {K::PopupEnd, 0, nullptr},
     {K::Popup, 0, "&View"},
     {K::Check, ID_VIEW_TOOLBAR, "&Toolbar"},
@@ -60,6 +64,8 @@ const std::vector<CMenuLine> g_menuLines = {
     {K::Separator, 0, nullptr},
     {K::Item, ID_GAME_HINT, "&Hint\tCtrl+H"},
     {K::Item, ID_GAME_CHECK, "&Check figures"},
+    // The Pause key is among the extra accelerators.
+    {K::Check, ID_GAME_PAUSE, "Pause"},
     {K::PopupEnd, 0, nullptr},
     {K::Popup, 0, "&Help"},
     {K::Item, wxID_ABOUT, "&About Sudoku..."},
@@ -111,6 +117,9 @@ const CCommandPrompt g_aPrompts[] = {
     {ID_GAME_HINT, "Show the next logical step on the board; press again for its cell, then "
                    "to carry it out"},
     {ID_GAME_CHECK, "Draw the figures that differ from the solution in red"},
+    {ID_GAME_PAUSE, "Hide the board and stop the clock until the next click or key"},
+    {ID_EDIT_COPY_PUZZLE, "Copy the givens as one line of text"},
+    {ID_EDIT_PASTE_PUZZLE, "Start a game with the puzzle text on the clipboard"},
 };
 
 const std::vector<CCommandInfo> g_commands = {
@@ -157,6 +166,9 @@ const std::vector<CCommandInfo> g_commands = {
     {ID_FILE_PRINT_PUZZLES, Handler::Frame, true},
     {ID_GAME_HINT, Handler::View, true},
     {ID_GAME_CHECK, Handler::View, true},
+    {ID_GAME_PAUSE, Handler::View, true},
+    {ID_EDIT_COPY_PUZZLE, Handler::Frame, true},
+    {ID_EDIT_PASTE_PUZZLE, Handler::Frame, true},
 };
 
 std::string Part(int nId, int nPart) {
@@ -239,6 +251,8 @@ std::vector<wxAcceleratorEntry> ExtraAcceleratorEntries() {
         // Redo by the usual keys; the menu keeps its text without a key.
         {wxACCEL_CTRL, 'Y', ID_EDIT_REDO},
         {wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', ID_EDIT_REDO},
+        // Kept off the menu text, which would read "Pause Pause".
+        {wxACCEL_NORMAL, WXK_PAUSE, ID_GAME_PAUSE},
     };
 }
 

@@ -49,8 +49,8 @@ std::string ToolTip(int nId);
 
 // Menu 128 built from the table, with the prompts as help strings.
 wxMenuBar* CreateMenuBar();
-// The keys that are not shown in the menu: Alt+Backspace for Undo and the five keys whose
-// commands have no handler.
+// The keys that are not shown in the menu: Alt+Backspace for Undo, the five keys whose commands
+// have no handler, the added keys of Redo and the Pause key.
 wxAcceleratorTable CreateExtraAccelerators();
 std::vector<wxAcceleratorEntry> ExtraAcceleratorEntries();
 

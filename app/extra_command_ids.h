@@ -10,6 +10,9 @@ enum : int {
     ID_FILE_PRINT_PUZZLES = 6203,
     ID_GAME_HINT = 6204,
     ID_GAME_CHECK = 6205,
+    ID_GAME_PAUSE = 6206,
+    ID_EDIT_COPY_PUZZLE = 6207,
+    ID_EDIT_PASTE_PUZZLE = 6208,
 };
 static_assert(static_cast<int>(ID_VIEW_CONFLICTS) > static_cast<int>(ID_DEV_LAST),
               "the added commands must stay clear of the developer commands");

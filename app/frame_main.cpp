@@ -9,10 +9,14 @@
 #include "app/art.h"
 #include "app/command_ids.h"
 #include "app/command_table.h"
+#include "app/extra_command_ids.h"
 #include "app/doc_manager.h"
 #include "app/game_clock.h"
+#include "app/puzzle_clipboard.h"
 #include "app/puzzle_sheets_command.h"
+#include "app/status_bar.h"
 #include "app/wx_doc_sudoku.h"
+#include "view/view_sudoku.h"
 
 namespace {
 
@@ -51,6 +55,7 @@ CFrameMain::CFrameMain(CDocManagerSuDoKu* pManager)
     CreateStatusBar128();
     m_pClockPane = std::make_unique<CClockPane>(this, pManager);
     BindPrintPuzzles(this, pManager);
+    BindPuzzleClipboard(this, pManager);
     SetAcceleratorTable(commands::CreateExtraAccelerators());
     AcceptDroppedFiles(this);
     SetSize(wxSize(800, 630));
@@ -123,8 +128,74 @@ bool CFrameMain::IsHeldWhileBusy(int nId) {
     return pInfo && pInfo->bHeldWhileBusy;
 }
 
+bool CFrameMain::IsHeldWhilePaused(int nId) {
+    switch (nId) {
+        case wxID_UNDO:
+        case ID_EDIT_REDO:
+        case ID_EDIT_CLEAR_SOLUTION:
+        case ID_EDIT_ERASE_ALL:
+        case ID_EDIT_COPY_PUZZLE:
+        case ID_GAME_PLAY:
+        case ID_GAME_AUTO:
+        case ID_CHECK_SOLVABLE:
+        case ID_ONLINE_SOLVER:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CFrameMain::IsPaused() const {
+    CWxDocSuDoKu* pDoc = m_pManager->GetGameDocument();
+    auto* pView = pDoc ? dynamic_cast<CViewSuDoKu*>(pDoc->GetFirstView()) : nullptr;
+    return pView && pView->IsPaused();
+}
+
+wxStatusBar* CFrameMain::OnCreateStatusBar(int nFields, long nStyle, wxWindowID nId,
+                                           const wxString& strName) {
+    auto* pBar = new CStatusBarSuDoKu(this, nId, nStyle, strName);
+    pBar->SetFieldsCount(nFields);
+    return pBar;
+}
+
+void CFrameMain::EndNotice() {
+    wxStatusBar* pBar = GetStatusBar();
+    if (pBar && pBar->GetStatusText(PANE_MESSAGE) != "Ready") pBar->SetStatusText("Ready", PANE_MESSAGE);
+}
+
+void CFrameMain::ApplySwitches(const settings::CRememberedSwitches& switches) {
+    m_pClockPane->Show(switches.bShowClock);
+    CWxDocSuDoKu* pDoc = m_pManager->GetGameDocument();
+    auto* pView = pDoc ? dynamic_cast<CViewSuDoKu*>(pDoc->GetFirstView()) : nullptr;
+    if (pView && pView->IsShowingConflicts() != switches.bShowConflicts) pView->OnShowConflicts();
+}
+
+void CFrameMain::RememberSwitches() {
+    wxConfigBase* pConfig = wxConfigBase::Get(false);
+    if (!pConfig) return;
+    settings::CRememberedSwitches switches;
+    switches.bShowClock = m_pClockPane->IsShown();
+    CWxDocSuDoKu* pDoc = m_pManager->GetGameDocument();
+    auto* pView = pDoc ? dynamic_cast<CViewSuDoKu*>(pDoc->GetFirstView()) : nullptr;
+    switches.bShowConflicts = pView && pView->IsShowingConflicts();
+    settings::WriteSwitches(*pConfig, switches);
+}
+
 bool CFrameMain::TryBefore(wxEvent& event) {
-    if (m_pManager->IsBusy() && IsHeldWhileBusy(event.GetId())) {
+    const int nId = event.GetId();
+    if (event.GetEventType() == wxEVT_MENU) {
+        EndNotice();
+        // Stored once the command has switched it.
+        if (nId == ID_VIEW_CLOCK || nId == ID_VIEW_CONFLICTS) CallAfter(&CFrameMain::RememberSwitches);
+    }
+    if (IsHeldWhilePaused(nId) && IsPaused()) {
+        if (event.GetEventType() == wxEVT_UPDATE_UI) {
+            static_cast<wxUpdateUIEvent&>(event).Enable(false);
+            return true;
+        }
+        if (event.GetEventType() == wxEVT_MENU) return true;
+    }
+    if (m_pManager->IsBusy() && IsHeldWhileBusy(nId)) {
         if (event.GetEventType() == wxEVT_UPDATE_UI) {
             static_cast<wxUpdateUIEvent&>(event).Enable(false);
             return true;

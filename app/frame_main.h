@@ -6,6 +6,7 @@
 
 #include <wx/docview.h>
 
+#include "app/app_settings.h"
 #include "app/lock_keys.h"
 
 class CClockPane;
@@ -31,13 +32,25 @@ public:
     // The command table's rule: commands that would change or replace the game or start another
     // run are greyed and ignored while a creation run is going on.
     static bool IsHeldWhileBusy(int nId);
+    // The commands that act on the board, greyed and ignored while the game is paused.
+    static bool IsHeldWhilePaused(int nId);
+
+    // The remembered switches (Show clock, Show conflicts) put into effect, and stored.
+    void ApplySwitches(const settings::CRememberedSwitches& switches);
+    void RememberSwitches();
 
 protected:
     bool TryBefore(wxEvent& event) override;
+    wxStatusBar* OnCreateStatusBar(int nFields, long nStyle, wxWindowID nId,
+                                   const wxString& strName) override;
 
 private:
     void CreateToolBar128();
     void CreateStatusBar128();
+    // Back to "Ready": a notice in the message pane ("Solved!", why a key did nothing) lasts
+    // until the next command.
+    void EndNotice();
+    bool IsPaused() const;
 
     void OnClose(wxCloseEvent& event);
     void OnIdle(wxIdleEvent& event);

@@ -11,6 +11,7 @@
 #include "app/wx_doc_sudoku.h"
 #include "document/move.h"
 #include "platform/clock.h"
+#include "view/view_sudoku.h"
 
 void CGameClock::Reset(uint32_t nNow) {
     m_nElapsed = 0;
@@ -83,6 +84,10 @@ void CClockPane::Observe(CDocSuDoKu* pGame) {
 bool CClockPane::ShouldRun(const CDocSuDoKu* pGame) const {
     if (!pGame || pGame->m_bConfigure || pGame->IsBusy() || m_pManager->IsBusy()) return false;
     if (m_pFrame->IsIconized()) return false;
+    // A paused game hides the board: its time stands still.
+    CWxDocSuDoKu* pDoc = m_pManager->GetGameDocument();
+    auto* pView = pDoc ? dynamic_cast<const CViewSuDoKu*>(pDoc->GetFirstView()) : nullptr;
+    if (pView && pView->IsPaused()) return false;
     const CBoard& board = pGame->m_board;
     for (int i = 0; i < 81; ++i)
         if (board.m_aCells[i] == 0 || board.m_aCells[i] != board.m_aSolution[i]) return true;
@@ -110,9 +115,21 @@ void CClockPane::OnDocumentUpdate(int nHint) {
             m_clock.Reset(platform::TickCount());
             Tick();
             break;
+        case HINT_SOLVED:
+            ShowSolved();
+            break;
         default:
             break;
     }
+}
+
+void CClockPane::ShowSolved() {
+    // The last stretch is counted before the clock stops for good.
+    Tick();
+    std::string strText = "Solved!";
+    if (m_bShown) strText += " in " + CGameClock::Format(m_clock.ElapsedMs());
+    // Until the next command, which puts "Ready" back.
+    m_pFrame->SetStatusText(wxString::FromUTF8(strText), PANE_MESSAGE);
 }
 
 void CClockPane::OnToggle(wxCommandEvent&) {

@@ -34,8 +34,9 @@ private:
 };
 
 // "Show clock": a pane after SCRL while on. The clock runs while the game is in play mode, not
-// solved, no creation run is going on and the window is not minimized; a new, loaded, imported
-// or erased game starts it again at 0:00. Nothing of it is stored.
+// solved, not paused, no creation run is going on and the window is not minimized; a new,
+// loaded, imported or erased game starts it again at 0:00. The moment the board is solved the
+// message pane says so, with the time while the clock is shown.
 class CClockPane : public wxEvtHandler, public IDocObserver {
 public:
     static constexpr int PERIOD_MS = 250;
@@ -56,6 +57,8 @@ public:
 private:
     void Observe(CDocSuDoKu* pGame);
     bool ShouldRun(const CDocSuDoKu* pGame) const;
+    // "Solved!" in the message pane, with the time when the clock is shown.
+    void ShowSolved();
     void OnToggle(wxCommandEvent&);
     void OnUpdateToggle(wxUpdateUIEvent& event);
     void OnTimer(wxTimerEvent&);

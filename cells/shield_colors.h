@@ -30,13 +30,17 @@ constexpr uint32_t CLR_EDGE_LIGHT = 0xFFFFFF;  // the white stock pen
 constexpr uint32_t CLR_CONFLICT = 0x0000FF;
 // The tile of the cell a hint names.
 constexpr uint32_t CLR_HINT_TILE = 0xC8FFFF;
-// The keyboard cursor's frame.
-constexpr uint32_t CLR_FOCUS_FRAME = 0x000000;
 
 // The scheme's column; an out-of-range scheme falls back to "3x3w" rather than reading past the
 // table.
 inline const CShieldSchemeColors& ShieldColors(int nScheme) {
     return g_aShieldColors[nScheme >= 0 && nScheme < COLOR_SCHEMES ? nScheme : 2];
+}
+
+// The keyboard cursor's frame: the scheme's highlight, which stands out against every tile and
+// figure of its scheme (black got lost among the separators of "3x3w").
+inline uint32_t FocusFrameColor(int nScheme) {
+    return ShieldColors(nScheme).clrHover;
 }
 
 constexpr uint8_t RedOf(uint32_t clr) {

@@ -106,6 +106,10 @@ void CWndShield::Paint(wxDC& dc) {
     GetClientSize(&nWidth, &nHeight);
     const CShieldSchemeColors& colors = ShieldColors(g_nColorScheme);
     const uint32_t clrBack = InBand() ? colors.clrBackHighlight : colors.clrBack;
+    if (m_bHidden) {
+        DrawRaised(dc, nWidth, nHeight);
+        return;
+    }
 
     // The sunken look is the plain background.
     if (m_bPressed)
@@ -138,10 +142,11 @@ void CWndShield::Paint(wxDC& dc) {
 
 void CWndShield::DrawFocusFrame(wxDC& dc, int nWidth, int nHeight) {
     // Two pixels wide, inside the tile's edges.
-    FillRect(dc, CRect{2, 2, nWidth - 2, 4}, CLR_FOCUS_FRAME);
-    FillRect(dc, CRect{2, nHeight - 4, nWidth - 2, nHeight - 2}, CLR_FOCUS_FRAME);
-    FillRect(dc, CRect{2, 2, 4, nHeight - 2}, CLR_FOCUS_FRAME);
-    FillRect(dc, CRect{nWidth - 4, 2, nWidth - 2, nHeight - 2}, CLR_FOCUS_FRAME);
+    const uint32_t clr = FocusFrameColor(g_nColorScheme);
+    FillRect(dc, CRect{2, 2, nWidth - 2, 4}, clr);
+    FillRect(dc, CRect{2, nHeight - 4, nWidth - 2, nHeight - 2}, clr);
+    FillRect(dc, CRect{2, 2, 4, nHeight - 2}, clr);
+    FillRect(dc, CRect{nWidth - 4, 2, nWidth - 2, nHeight - 2}, clr);
 }
 
 void CWndShield::DrawRaised(wxDC& dc, int nWidth, int nHeight) {

@@ -44,6 +44,8 @@ public:
     // them apart from the hover flags, which the next pointer move rewrites.
     bool m_bHintUnit = false;
     bool m_bHintMark = false;
+    // Written by the view only: the game is paused, the cell shows its empty tile and nothing else.
+    bool m_bHidden = false;
 
     // Runs InitShield; Create makes the window.
     CWndShield();

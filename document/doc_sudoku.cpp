@@ -100,6 +100,7 @@ void CDocSuDoKu::SetDigit(int nRow, int nCol, int nDigit) {
     int nScore = 0;
     int nRating = m_board.Rate(&nScore);
     platform::PlayWave(nRating > 4 ? platform::WAVE_SOLVED_HARD : platform::WAVE_SOLVED);
+    UpdateAllViews(HINT_SOLVED);
 }
 
 void CDocSuDoKu::SetCandidate(int nRow, int nCol, int nDigit, bool bEnable) {

@@ -11,6 +11,8 @@ enum : int {
     HINT_CELLS_CHANGED = 4,
     HINT_PROGRESS = 5,
     HINT_CANDIDATES_CHANGED = 6,
+    // Play mode: a figure has just completed the board correctly (the solved sound plays).
+    HINT_SOLVED = 7,
 };
 
 // Always the move that reverses a change: carrying it out yields the move that reverses it again.

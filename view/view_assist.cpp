@@ -56,12 +56,8 @@ wxString CellText(int nCell, int nDigit, bool bPlace) {
 }  // namespace
 
 bool CViewSuDoKu::CanHelpPlayer() const {
-    CDocSuDoKu* pGame = GetGame();
-    if (!pGame || pGame->m_bConfigure || pGame->IsBusy() || IsFlying() || !m_aShield[0])
-        return false;
-    // A copy: counting builds a solving order in the record.
-    CBoard copy = pGame->m_board;
-    return copy.CountGivenSolutions(2) == 1;
+    // Pause asks the same of the board, and stays enabled while paused so that it can resume.
+    return !IsPaused() && CanPause();
 }
 
 void CViewSuDoKu::ShowHelpStatus(const wxString& strText) {

@@ -109,7 +109,8 @@ void CViewSuDoKu::DrawBoard(wxDC& dc, const CRect& rcClient) const {
     DrawHintUnit(dc);
 
     wxFont previousFont = SelectBoardFont(dc, m_nCellSize);
-    for (int nRow = 0; nRow < 9; ++nRow) {
+    // Paused: the windows' empty tiles cover every square; nothing shows through a gap.
+    for (int nRow = 0; nRow < 9 && !m_bPaused; ++nRow) {
         for (int nCol = 0; nCol < 9; ++nCol) {
             int nDigit = board.m_aSolution[9 * nRow + nCol];
             int nMode = DIGIT_NORMAL;

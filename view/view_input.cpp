@@ -110,6 +110,8 @@ void CViewSuDoKu::OnDocumentUpdate(int nHint) {
     if (!GetGame() || !m_pCanvas || !m_aShield[0]) return;
     // Every hint but a creation run's progress is a change of the game.
     if (nHint != HINT_PROGRESS) ClearHelpMarks();
+    // Another game on the board: the pause was the old one's.
+    if (nHint == HINT_ERASE_ALL || nHint == HINT_NEW_GAME || nHint == HINT_PUZZLE_LOADED) Resume();
     switch (nHint) {
         case HINT_ERASE_ALL:
             OnHintEraseAll();

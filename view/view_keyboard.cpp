@@ -3,6 +3,8 @@
 // arrow or digit key, so a mouse player sees the board as before.
 #include <wx/dc.h>
 
+#include <string>
+
 #include "cells/cell_commands.h"
 #include "cells/shield_colors.h"
 #include "cells/shield_globals.h"
@@ -49,9 +51,33 @@ int Wrap(int n) {
     return (n + 9) % 9;
 }
 
+bool IsModifierKey(int nKeyCode) {
+    switch (nKeyCode) {
+        case WXK_SHIFT:
+        case WXK_CONTROL:
+        case WXK_ALT:
+        case WXK_WINDOWS_LEFT:
+        case WXK_WINDOWS_RIGHT:
+        case WXK_WINDOWS_MENU:
+        case WXK_CAPITAL:
+        case WXK_NUMLOCK:
+        case WXK_SCROLL:
+        case WXK_NONE:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 bool CViewSuDoKu::OnKeyDown(int nKeyCode, bool bShift, bool bOtherModifiers) {
+    // Any key but a modifier on its own ends a pause, and only that.
+    if (m_bPaused) {
+        if (IsModifierKey(nKeyCode)) return false;
+        Resume();
+        return true;
+    }
     // While a creation run or a flight goes on, the board is not the player's.
     if (!GetGame() || GetGame()->IsBusy() || !m_aShield[0] || IsFlying()) return false;
     // Keys with Ctrl, Alt or the like belong to the accelerators.
@@ -129,20 +155,51 @@ void CViewSuDoKu::InvalidateKeyCursor() {
 void CViewSuDoKu::DrawKeyCursor(wxDC& dc) const {
     if (!m_bKeyCursor) return;
     const CRect rc = CellRect(m_nKeyRow, m_nKeyCol);
-    const uint32_t clr = CLR_FOCUS_FRAME;
+    const uint32_t clr = FocusFrameColor(g_nColorScheme);
     dc.SetPen(wxPen(wxColour(RedOf(clr), GreenOf(clr), BlueOf(clr)), 2));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(rc.left + 2, rc.top + 2, rc.Width() - 4, rc.Height() - 4);
 }
 
+std::string CViewSuDoKu::RefusalOf(int nCell, int nDigit) const {
+    const CBoard& board = GetGame()->m_board;
+    if (board.m_abGiven[nCell]) return "a given cannot change";
+    const int nRow = nCell / 9, nCol = nCell % 9;
+    for (int i = 0; i < 9; ++i)
+        if (i != nCol && board.m_aCells[9 * nRow + i] == nDigit)
+            return std::to_string(nDigit) + " is already in row " + std::to_string(nRow + 1);
+    for (int i = 0; i < 9; ++i)
+        if (i != nRow && board.m_aCells[9 * i + nCol] == nDigit)
+            return std::to_string(nDigit) + " is already in column " + std::to_string(nCol + 1);
+    for (int x = 0; x < 81; ++x)
+        if (x != nCell && x / 27 == nCell / 27 && x % 9 / 3 == nCol / 3 && board.m_aCells[x] == nDigit)
+            return std::to_string(nDigit) + " is already in this box";
+    // Only an empty cell shows its candidates.
+    const CWndShield* pShield = m_aShield[nCell];
+    if (g_bShowCandidates && pShield->m_nDigit == 0 && !pShield->m_abCandEnabled[nDigit])
+        return std::to_string(nDigit) + " is switched off here";
+    return std::string();
+}
+
+void CViewSuDoKu::RefuseKey(const std::string& strWhy) {
+    platform::Beep(REFUSAL_BEEP_HZ, REFUSAL_BEEP_MS);
+    ShowNotice(strWhy);
+}
+
 // A figure where the cell's menu would offer it ("digit" sub-menu or "select"), and as a click
-// puts it: the click's sound, then the report the view handles for every placed figure.
+// puts it: the click's sound, then the report the view handles for every placed figure. Over the
+// player's own figure it replaces that figure, one move in the history; where the figure cannot
+// go, a beep and the reason.
 void CViewSuDoKu::KeyDigit(int nDigit) {
     const int nCell = KeyCursorCell();
     CWndShield* pShield = m_aShield[nCell];
-    if (GetGame()->m_board.m_abGiven[nCell] || pShield->m_nDigit != 0) return;
-    if (!pShield->m_abCandPossible[nDigit]) return;
-    if (g_bShowCandidates && !pShield->m_abCandEnabled[nDigit]) return;
+    const std::string strWhy = RefusalOf(nCell, nDigit);
+    if (!strWhy.empty()) {
+        RefuseKey(strWhy);
+        return;
+    }
+    EndNotice();
+    if (pShield->m_nDigit == nDigit) return;
     pShield->m_nDigit = nDigit;
     pShield->LayoutCandidates();
     pShield->Refresh(false);

@@ -72,6 +72,7 @@ bool CViewSuDoKu::OnCreate(wxDocument* pDoc, long nFlags) {
         }
     }
     HookCellClicks();
+    HookPauseInput();
 
     m_pObserved = GetGame();
     if (m_pObserved) m_pObserved->AddObserver(this);
@@ -125,7 +126,8 @@ void CViewSuDoKu::PlaceCells() {
         if (!pShield) continue;
         // A size change ends a fly-away: the window goes straight to its place.
         pShield->StopFlying();
-        if (pGame && pGame->m_board.m_abGiven[nCell])
+        // While paused every square shows a window's empty tile, the givens' too.
+        if (pGame && pGame->m_board.m_abGiven[nCell] && !m_bPaused)
             MoveCell(nCell, PARK_X, PARK_Y, true);
         else {
             CRect rc = CellRect(nCell / 9, nCell % 9);

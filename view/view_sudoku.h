@@ -50,6 +50,9 @@ enum : int { DIGIT_DIM = -1, DIGIT_NORMAL = 0, DIGIT_MATCH = 1, DIGIT_MARKED = 2
 // The view's timer: auto fill, one single every 200 ms.
 constexpr int AUTO_FILL_TIMER = 1;
 constexpr int AUTO_FILL_PERIOD = 200;
+// A digit typed where it cannot go: a low beep of its own, unlike auto fill's.
+constexpr int REFUSAL_BEEP_HZ = 300;
+constexpr int REFUSAL_BEEP_MS = 150;
 // Where the windows of givens wait, out of sight, until they are needed again.
 constexpr int PARK_X = -500;
 constexpr int PARK_Y = -500;
@@ -178,6 +181,21 @@ public:
     bool IsKeyCursorShown() const { return m_bKeyCursor; }
     int KeyCursorCell() const { return 9 * m_nKeyRow + m_nKeyCol; }
 
+    // --- Pause (view_pause.cpp) ---
+    // Paused: figures, candidates and givens hidden behind empty tiles, auto fill stopped, the
+    // board's commands greyed; the next click on the board, key or Pause resumes, and does
+    // nothing else.
+    bool IsPaused() const { return m_bPaused; }
+    // Only in play mode, with the board free and a puzzle of exactly one solution.
+    bool CanPause() const;
+    void OnPause();
+    void Resume();
+
+    // --- The frame's message pane ---
+    // A notice for the player ("7 is already in row 3"), until the next command or accepted key.
+    void ShowNotice(const std::string& strText);
+    void EndNotice();
+
     // --- Conflict marks (view_conflicts.cpp) ---
     void OnShowConflicts();
     bool IsShowingConflicts() const { return m_bShowConflicts; }
@@ -220,6 +238,14 @@ private:
     void PushHelpMarks();
     void DrawHintUnit(wxDC& dc) const;
     void HookCellClicks();
+    // Binds the handlers that catch clicks, moves and keys first while paused.
+    void HookPauseInput();
+    // A click while paused resumes; true when the event is used up.
+    bool ResumeOnClick(wxMouseEvent& event);
+    bool SwallowWhilePaused(wxMouseEvent& event);
+    // Why the cursor's cell cannot take the digit ("" when it can), as the player is told.
+    std::string RefusalOf(int nCell, int nDigit) const;
+    void RefuseKey(const std::string& strWhy);
     void MoveKeyCursor(int nRow, int nCol, bool bShow);
     void InvalidateKeyCursor();
     void KeyDigit(int nDigit);
@@ -271,6 +297,10 @@ private:
     CHintState m_hint;
     bool m_abWrong[81] = {};  // Check's marks
     wxString m_strHelpStatus;
+    bool m_bPaused = false;
+    // The button that resumed is still down: its drag and release do nothing either.
+    bool m_bResumeButtonDown = false;
+    std::string m_strNotice;  // the notice the message pane shows, if it still does
 
     friend class CWndViewCanvas;
     wxDECLARE_EVENT_TABLE();

@@ -1,6 +1,8 @@
 // Moves, undo and redo, the full history, the solved sound and what the views are told.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "document/doc_sudoku.h"
 #include "platform/fakes/recording_services.h"
 #include "tests/document/doc_test_support.h"
@@ -260,8 +262,11 @@ TEST(SolvedSound, DependsOnTheRating) {
         platform::fakes::CFakePlatform fakes;
         CDocSuDoKu doc;
         PlayPuzzle(doc, *c.pPuzzle);
+        CRecordingView view(doc);
         Complete(doc, *c.pPuzzle, *c.pSolution);
         EXPECT_EQ(fakes.sound.Waves(), std::vector<int>{c.nWave});
+        // The views hear of the win with the sound, once.
+        EXPECT_EQ(std::count(view.hints.begin(), view.hints.end(), HINT_SOLVED), 1);
         // The same digit again changes nothing but plays again.
         int nLast = static_cast<int>(c.pPuzzle->find_last_of(".0"));
         doc.SetDigit(nLast / 9, nLast % 9, (*c.pSolution)[nLast] - '0');
@@ -273,6 +278,7 @@ TEST(SolvedSound, NotForAWrongDigitNorInConfigureMode) {
     platform::fakes::CFakePlatform fakes;
     CDocSuDoKu doc;
     PlayPuzzle(doc, EASY);
+    CRecordingView view(doc);
     std::string strWrong = EASY_SOLUTION;
     strWrong[2] = strWrong[2] == '9' ? '1' : static_cast<char>(strWrong[2] + 1);
     Complete(doc, EASY, strWrong);
@@ -281,6 +287,7 @@ TEST(SolvedSound, NotForAWrongDigitNorInConfigureMode) {
     doc.m_bConfigure = true;
     doc.SetDigit(0, 2, EASY_SOLUTION[2] - '0');
     EXPECT_TRUE(fakes.sound.Waves().empty());
+    EXPECT_EQ(std::count(view.hints.begin(), view.hints.end(), HINT_SOLVED), 0);
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ std::map<std::string, std::string> CSession::Environment() const {
         {"XDG_RUNTIME_DIR", Path("runtime")},
         {"NUMORA_NO_DESKTOP_REGISTRATION", "1"},
         {"NUMORA_SOUND_LOG", Path("sounds.log")},
+        {"NUMORA_STATUS_LOG", Path("status.log")},
         {"GDK_BACKEND", "x11"},
         {"GDK_GL", "disable"},
         {"NO_AT_BRIDGE", "1"},
@@ -311,6 +312,20 @@ std::vector<std::string> CSession::Sounds() const {
     std::ifstream file(Path("sounds.log"));
     for (std::string strLine; std::getline(file, strLine);) astrLines.push_back(strLine);
     return astrLines;
+}
+
+std::vector<std::string> CSession::StatusTexts() const {
+    std::vector<std::string> astrLines;
+    std::ifstream file(Path("status.log"));
+    for (std::string strLine; std::getline(file, strLine);) astrLines.push_back(strLine);
+    return astrLines;
+}
+
+std::string CSession::LastMessage() const {
+    const std::vector<std::string> astrLines = StatusTexts();
+    for (auto it = astrLines.rbegin(); it != astrLines.rend(); ++it)
+        if (it->rfind("[", 0) != 0) return *it;
+    return std::string();
 }
 
 int CSession::CountSounds(const std::string& strLine) const {

@@ -92,6 +92,11 @@ public:
     std::vector<std::string> Sounds() const;
     int CountSounds(const std::string& strLine) const;
 
+    // Every text the status bar's panes took, one per line: the message pane's as they are, the
+    // others after "[N] ". LastMessage is what the message pane shows now.
+    std::vector<std::string> StatusTexts() const;
+    std::string LastMessage() const;
+
 private:
     std::string m_strFolder;
     std::string m_strShots;

@@ -84,8 +84,9 @@ TEST(GameClock, RunsInPlayPausesInConfigureFreezesWhenSolvedRestartsWithAGame) {
         if (!Doc().m_board.m_abGiven[i])
             View().OnCellDigit(CellId(i / 9, i % 9), g_szSolution[i] - '0');
     Advance(2000);
+    // Counted up to the last figure, when the status bar tells the time: not to the next tick.
     const uint32_t nAtSolve = pane.Clock().ElapsedMs();
-    EXPECT_EQ(67000u, nAtSolve);
+    EXPECT_EQ(65000u, nAtSolve);
     Advance(50000);
     EXPECT_EQ(nAtSolve, pane.Clock().ElapsedMs());
 

@@ -68,9 +68,9 @@ TEST(Menus, EveryItemTextAndKeyInOrder) {
     // Items the program gained later, after each menu's own.
     const std::vector<std::vector<std::string>> added = {
         {"-", "Print Puzzles..."},
-        {},
+        {"-", "Copy Puzzle", "Paste Puzzle"},
         {"-", "Show conflicts", "Show clock"},
-        {"-", "&Hint\tCtrl+H", "&Check figures"},
+        {"-", "&Hint\tCtrl+H", "&Check figures", "Pause"},
         {}};
     for (size_t i = 0; i < expected.size(); ++i) {
         std::vector<std::string> lines;

@@ -98,9 +98,27 @@ TEST(Keyboard, DigitsGoOnlyWhereTheCellMenuOffersThem) {
     EXPECT_EQ(1, Doc().m_nHistoryCount);
     EXPECT_EQ(std::vector<int>{platform::WAVE_CLICK}, Sound().Waves());
 
-    // A figure is there: no other digit goes in.
-    const int nOther = d == 9 ? 1 : d + 1;
-    Key(WXK_NUMPAD0 + nOther);
+    // Over the player's own figure: 5 repeats in the row and is refused, with the reason in the
+    // status bar and a beep of its own; 1 can go and replaces the figure, one move each time.
+    Sound().played.clear();
+    Key(WXK_NUMPAD5);
+    EXPECT_EQ(d, Doc().m_board.m_aCells[2]);
+    EXPECT_EQ("5 is already in row 1", Frame().GetStatusBar()->GetStatusText(PANE_MESSAGE));
+    EXPECT_EQ((std::vector<platform::fakes::PlayedSound>{{0, REFUSAL_BEEP_HZ, REFUSAL_BEEP_MS}}),
+              Sound().played);
+    ASSERT_NE(1, d);
+    Key('1');
+    EXPECT_EQ(1, Doc().m_board.m_aCells[2]);
+    EXPECT_EQ(1, Shield(2).m_nDigit);
+    EXPECT_EQ(2, Doc().m_nHistoryCount);
+    // An accepted key ends the notice.
+    EXPECT_EQ("Ready", Frame().GetStatusBar()->GetStatusText(PANE_MESSAGE));
+    Key('0' + d);
+    EXPECT_EQ(d, Doc().m_board.m_aCells[2]);
+    EXPECT_EQ(3, Doc().m_nHistoryCount);
+    SendCommand(wxID_UNDO);
+    EXPECT_EQ(1, Doc().m_board.m_aCells[2]);
+    SendCommand(ID_EDIT_REDO);
     EXPECT_EQ(d, Doc().m_board.m_aCells[2]);
 
     // A given is never changed from the keyboard.
@@ -118,9 +136,9 @@ TEST(Keyboard, DigitsGoOnlyWhereTheCellMenuOffersThem) {
     Key(WXK_DELETE);
     EXPECT_EQ(0, Doc().m_board.m_aCells[2]);
     EXPECT_EQ(0, Shield(2).m_nDigit);
-    EXPECT_EQ(2, Doc().m_nHistoryCount);
+    EXPECT_EQ(4, Doc().m_nHistoryCount);
     Key(WXK_BACK);
-    EXPECT_EQ(2, Doc().m_nHistoryCount);
+    EXPECT_EQ(4, Doc().m_nHistoryCount);
 
     // The keypad puts figures too.
     Key(WXK_NUMPAD0 + d);

@@ -35,6 +35,7 @@ void OpenPuzzle(const std::string& strPuzzle) {
 void FreshBoard() {
     ResetGame();
     CViewSuDoKu& view = View();
+    view.Resume();
     view.StopAutoFill();
     g_bShowCandidates = false;
     g_nColorScheme = 2;
