@@ -45,6 +45,20 @@ TEST(EndToEnd, PrintPreviewAndPdf) {
     EXPECT_GT(shown.CountNear(all, {255, 255, 255}, 0), all.Width() * all.Height() / 10)
         << "no white page in the preview";
     EXPECT_GT(shown.CountNear(all, g_clrLightYellow, 0), 81) << "no empty squares on the page";
+    // The page is scaled down, yet every empty square keeps its outline: above the top row of a
+    // light-yellow square lies a plainly dark pixel, not the page's white or a faint trace.
+    int nEdges = 0, nOutlined = 0;
+    for (int y = 1; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x) {
+            if (!shown.At(x, y).Near(g_clrLightYellow, 8) ||
+                shown.At(x, y - 1).Near(g_clrLightYellow, 8))
+                continue;
+            ++nEdges;
+            const CColor above = shown.At(x, y - 1);
+            if (above.r + above.g + above.b < 500) ++nOutlined;
+        }
+    EXPECT_GT(nEdges, 81 * 5) << "no square edges found";
+    EXPECT_GT(nOutlined, nEdges * 9 / 10) << "the preview lost the squares' outlines";
     session.Program().Stop();
 
     const std::string strPdf = session.Path("page.pdf");
