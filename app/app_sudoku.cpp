@@ -94,6 +94,10 @@ bool CAppSuDoKu::OnInit() {
     new CDocTemplateSuDoKu(m_pManager);
 
     m_pFrame = new CFrameMain(m_pManager);
+    m_ui.SetPacedWhile([this] {
+        CWxDocSuDoKu* pDoc = m_pManager ? m_pManager->GetGameDocument() : nullptr;
+        return pDoc && pDoc->m_bCreationRunning;
+    });
     SetTopWindow(m_pFrame);
     CFileHistorySuDoKu* pRecent = m_pManager->GetRecentFiles();
     pRecent->SetFileMenu(m_pFrame->GetFileMenu());

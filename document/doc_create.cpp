@@ -1,6 +1,8 @@
 // The two creation runs: CreatePuzzle (ten seconds of generating and rating, progress in the
 // property lines) and CreateYearFiles (the batch of rated puzzle files).
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -41,6 +43,7 @@ public:
     void OnGenerateFailed() override { platform::ShowMessage("Not ok"); }
 
     void OnPass(const engine::CreationProgress& progress) override {
+        m_nPasses = progress.nPass + 1;
         std::string* astr = m_doc.m_astrProperties;
         astr[0] = "Creating puzzle..";
         if (progress.nSeconds >= BEEP_AFTER_SECONDS && !m_bBeeped) {
@@ -60,15 +63,20 @@ public:
         for (int i = 0; i < HISTOGRAM_SHOWN; ++i)
             astr[5 + i] = FormatText(" %d: %d", i, progress.anHistogram[i]);
         m_doc.m_nPropertyCount = 5 + HISTOGRAM_SHOWN;
+        // The run ends after this pass (its time is up, or it was stopped, which reads as the
+        // end of its time): the views show these lines at once, before the announcement.
+        if (progress.nSeconds >= CREATION_SECONDS) m_doc.m_bCreationRunning = false;
         m_doc.UpdateAllViews(HINT_PROGRESS);
     }
 
     bool IsStopped() const { return m_bStopped; }
+    int Passes() const { return m_nPasses; }
 
 private:
     CDocSuDoKu& m_doc;
     bool m_bBeeped = false;
     bool m_bStopped = false;
+    int m_nPasses = 0;
 };
 
 int CDocSuDoKu::CreatePuzzle(int nMaxRating, bool bAnnounce) {
@@ -87,8 +95,17 @@ int CDocSuDoKu::CreatePuzzle(int nMaxRating, bool bAnnounce) {
         }
         return listener.IsStopped() ? nEnd : nNow;
     };
+    const uint32_t nBegin = platform::TickCount();
+    m_bCreationRunning = true;
     int nBestRating = engine::RunCreation(m_board, nMaxRating, m_bPreferSymmetric,
                                           CREATION_SECONDS, fnTick, listener);
+    m_bCreationRunning = false;
+    // For measuring the run's pace against the engine's outside the program.
+    if (std::getenv("NUMORA_TRACE_CREATION")) {
+        std::fprintf(stderr, "creation: %d passes in %u ms\n", listener.Passes(),
+                     static_cast<unsigned>(platform::TickCount() - nBegin));
+        std::fflush(stderr);
+    }
     // Nobody is left to read the announcement of a run that stopped for the closing program.
     if (bAnnounce && !listener.IsStopped()) {
         platform::ShowMessage(FormatText("Found a board of difficulty %d. Enjoy!", nBestRating),
