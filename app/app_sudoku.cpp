@@ -194,9 +194,15 @@ void CAppSuDoKu::CloseAfterRun() {
     m_ui.RequestQuit();
 }
 
+void CAppSuDoKu::OnBusyChanged() {
+    if (m_pFrame) m_pFrame->UpdateHeldTools();
+}
+
 void CAppSuDoKu::OnRunEnded() {
     // The close may still be refused (Cancel to the save question): later runs pump again.
     m_ui.ClearQuitRequest();
+    // The flights that followed the run are over as well: the held tools come back.
+    OnBusyChanged();
     std::string strWaiting;
     strWaiting.swap(m_strWaitingFile);
     // Closing was the user's last word: a file handed over during the run is not opened.

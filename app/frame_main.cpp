@@ -123,6 +123,10 @@ bool CFrameMain::IsHeldWhileBusy(int nId) {
     return pInfo && pInfo->bHeldWhileBusy;
 }
 
+void CFrameMain::UpdateHeldTools() {
+    if (wxToolBar* pBar = GetToolBar()) pBar->UpdateWindowUI(wxUPDATE_UI_NONE);
+}
+
 bool CFrameMain::TryBefore(wxEvent& event) {
     if (m_pManager->IsBusy() && IsHeldWhileBusy(event.GetId())) {
         if (event.GetEventType() == wxEVT_UPDATE_UI) {

@@ -31,6 +31,9 @@ public:
     // The command table's rule: commands that would change or replace the game or start another
     // run are greyed and ignored while a creation run is going on.
     static bool IsHeldWhileBusy(int nId);
+    // Toolbars learn their tools' state only in idle time, which a long run seldom gives: the
+    // run's start and end push it.
+    void UpdateHeldTools();
 
 protected:
     bool TryBefore(wxEvent& event) override;

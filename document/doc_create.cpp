@@ -21,15 +21,22 @@ constexpr unsigned BEEP_PAUSE_MS = 10;
 constexpr int HISTOGRAM_SHOWN = 8;  // ratings 0..7
 
 // Marks the document busy for the life of a run, so that commands arriving through the message
-// pump leave the board alone.
+// pump leave the board alone; the application hears of both changes.
 class CBusyScope {
 public:
-    explicit CBusyScope(bool& bBusy) : m_bBusy(bBusy) { m_bBusy = true; }
-    ~CBusyScope() { m_bBusy = false; }
+    CBusyScope(CDocSuDoKu& doc, bool& bBusy) : m_doc(doc), m_bBusy(bBusy) {
+        m_bBusy = true;
+        m_doc.OnBusyChanged();
+    }
+    ~CBusyScope() {
+        m_bBusy = false;
+        m_doc.OnBusyChanged();
+    }
     CBusyScope(const CBusyScope&) = delete;
     CBusyScope& operator=(const CBusyScope&) = delete;
 
 private:
+    CDocSuDoKu& m_doc;
     bool& m_bBusy;
 };
 
@@ -82,7 +89,7 @@ private:
 int CDocSuDoKu::CreatePuzzle(int nMaxRating, bool bAnnounce) {
     if (m_bBusy) return 0;
     platform::CWaitCursor wait;
-    CBusyScope busy(m_bBusy);
+    CBusyScope busy(*this, m_bBusy);
     CCreationProgress listener(*this);
     // The run's clock: the tick count, until the program is closing; from then on it reads the
     // end of the run's time, so the run stops at its next time test and keeps the best puzzle
@@ -119,7 +126,7 @@ void CDocSuDoKu::CreateYearFiles() { CreateYearFiles(engine::BATCH_DEFAULT_PUZZL
 void CDocSuDoKu::CreateYearFiles(long long nPuzzles, const std::string& strDir) {
     if (m_bBusy) return;
     platform::CWaitCursor wait;
-    CBusyScope busy(m_bBusy);
+    CBusyScope busy(*this, m_bBusy);
     // The workers make their puzzles on boards of their own: the game on the board stays.
     engine::BatchOptions options;
     options.nPuzzles = nPuzzles;
