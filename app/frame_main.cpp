@@ -124,7 +124,14 @@ bool CFrameMain::IsHeldWhileBusy(int nId) {
 }
 
 void CFrameMain::UpdateHeldTools() {
-    if (wxToolBar* pBar = GetToolBar()) pBar->UpdateWindowUI(wxUPDATE_UI_NONE);
+    wxToolBar* pBar = GetToolBar();
+    if (!pBar) return;
+    // A tool whose own update only checks it (Play) would stay greyed after the hold: the end of
+    // the hold enables the held tools, and their updates grey what is still unserved.
+    if (!m_pManager->IsBusy())
+        for (int nId : commands::ToolbarIds())
+            if (nId != 0 && IsHeldWhileBusy(nId)) pBar->EnableTool(nId, true);
+    pBar->UpdateWindowUI(wxUPDATE_UI_NONE);
 }
 
 bool CFrameMain::TryBefore(wxEvent& event) {
