@@ -3,6 +3,8 @@
 // text lines where the page layout puts them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/e2e/colours.h"
 #include "tests/e2e/puzzles.h"
 #include "tests/e2e/session.h"
@@ -54,8 +56,13 @@ TEST(EndToEnd, PrintPreviewAndPdf) {
                 shown.At(x, y - 1).Near(g_clrLightYellow, 8))
                 continue;
             ++nEdges;
-            const CColor above = shown.At(x, y - 1);
-            if (above.r + above.g + above.b < 500) ++nOutlined;
+            // A line between two pixels darkens both, one of them plainly.
+            int nDarkest = 765;
+            for (int yy = std::max(0, y - 2); yy < y; ++yy) {
+                const CColor above = shown.At(x, yy);
+                nDarkest = std::min(nDarkest, above.r + above.g + above.b);
+            }
+            if (nDarkest < 500) ++nOutlined;
         }
     EXPECT_GT(nEdges, 81 * 5) << "no square edges found";
     EXPECT_GT(nOutlined, nEdges * 9 / 10) << "the preview lost the squares' outlines";

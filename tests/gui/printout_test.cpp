@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -186,8 +187,12 @@ TEST(PrintedPage, TheScaledDownPageKeepsItsLines) {
         for (int x = 0; x < nWidth; ++x) {
             if (!fnYellow(x, y) || fnYellow(x, y - 1)) continue;
             ++nEdges;
-            if (image.GetRed(x, y - 1) + image.GetGreen(x, y - 1) + image.GetBlue(x, y - 1) < 500)
-                ++nOutlined;
+            // A line between two pixels darkens both, one of them plainly.
+            int nDarkest = 765;
+            for (int yy = std::max(0, y - 2); yy < y; ++yy)
+                nDarkest = std::min(nDarkest, image.GetRed(x, yy) + image.GetGreen(x, yy) +
+                                                  image.GetBlue(x, yy));
+            if (nDarkest < 500) ++nOutlined;
         }
     EXPECT_GT(nEdges, 81 * 10);
     EXPECT_GT(nOutlined, nEdges * 9 / 10);
