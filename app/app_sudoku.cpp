@@ -94,6 +94,10 @@ bool CAppSuDoKu::OnInit() {
     new CDocTemplateSuDoKu(m_pManager);
 
     m_pFrame = new CFrameMain(m_pManager);
+    m_ui.SetPacedWhile([this] {
+        CWxDocSuDoKu* pDoc = m_pManager ? m_pManager->GetGameDocument() : nullptr;
+        return pDoc && pDoc->m_bCreationRunning;
+    });
     SetTopWindow(m_pFrame);
     CFileHistorySuDoKu* pRecent = m_pManager->GetRecentFiles();
     pRecent->SetFileMenu(m_pFrame->GetFileMenu());
@@ -191,9 +195,15 @@ void CAppSuDoKu::CloseAfterRun() {
     m_ui.RequestQuit();
 }
 
+void CAppSuDoKu::OnBusyChanged() {
+    if (m_pFrame) m_pFrame->UpdateHeldTools();
+}
+
 void CAppSuDoKu::OnRunEnded() {
     // The close may still be refused (Cancel to the save question): later runs pump again.
     m_ui.ClearQuitRequest();
+    // The flights that followed the run are over as well: the held tools come back.
+    OnBusyChanged();
     std::string strWaiting;
     strWaiting.swap(m_strWaitingFile);
     // Closing was the user's last word: a file handed over during the run is not opened.

@@ -52,6 +52,8 @@ public:
     // Called when a creation run has returned: a close asked for during the run goes ahead;
     // otherwise a file handed over during the run opens now.
     void OnRunEnded();
+    // The game document became busy or free: the toolbar shows its held tools so at once.
+    void OnBusyChanged();
 
 private:
     void InstallServices();

@@ -42,6 +42,7 @@ CDlgNewGame::CDlgNewGame(wxWindow* pParent) : wxDialog(pParent, wxID_ANY, "New G
 
     Bind(wxEVT_RADIOBUTTON, &CDlgNewGame::OnManual, this, IDC_NEW_MANUAL);
     Bind(wxEVT_RADIOBUTTON, &CDlgNewGame::OnCreate, this, IDC_NEW_CREATE);
+    Bind(wxEVT_CHAR_HOOK, &CDlgNewGame::OnCharHook, this);
 }
 
 bool CDlgNewGame::Run(int& nChoice) {
@@ -51,6 +52,22 @@ bool CDlgNewGame::Run(int& nChoice) {
     if (nSelection != wxNOT_FOUND) g_nPreferredRating = nSelection + 1;
     nChoice = m_nChoice;
     return true;
+}
+
+// OK is the default push button: Enter ends the dialog with it wherever the focus is (GTK's
+// combo box would take it for itself), except on Cancel, which Enter presses. While the list is
+// dropped down its keys go to the list, not here.
+void CDlgNewGame::OnCharHook(wxKeyEvent& event) {
+    const int nKey = event.GetKeyCode();
+    const wxWindow* pFocus = FindFocus();
+    if ((nKey != WXK_RETURN && nKey != WXK_NUMPAD_ENTER) || event.HasAnyModifiers() ||
+        (pFocus && pFocus->GetId() == wxID_CANCEL)) {
+        event.Skip();
+        return;
+    }
+    wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+    click.SetEventObject(FindWindow(wxID_OK));
+    ProcessWindowEvent(click);
 }
 
 void CDlgNewGame::OnManual(wxCommandEvent&) {

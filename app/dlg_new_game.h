@@ -25,6 +25,7 @@ public:
 private:
     void OnManual(wxCommandEvent&);
     void OnCreate(wxCommandEvent&);
+    void OnCharHook(wxKeyEvent& event);
 
     wxChoice* m_pComboRating;
 };

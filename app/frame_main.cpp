@@ -181,6 +181,17 @@ void CFrameMain::RememberSwitches() {
     settings::WriteSwitches(*pConfig, switches);
 }
 
+void CFrameMain::UpdateHeldTools() {
+    wxToolBar* pBar = GetToolBar();
+    if (!pBar) return;
+    // A tool whose own update only checks it (Play) would stay greyed after the hold: the end of
+    // the hold enables the held tools, and their updates grey what is still unserved.
+    if (!m_pManager->IsBusy())
+        for (int nId : commands::ToolbarIds())
+            if (nId != 0 && IsHeldWhileBusy(nId)) pBar->EnableTool(nId, true);
+    pBar->UpdateWindowUI(wxUPDATE_UI_NONE);
+}
+
 bool CFrameMain::TryBefore(wxEvent& event) {
     const int nId = event.GetId();
     if (event.GetEventType() == wxEVT_MENU) {

@@ -38,6 +38,9 @@ public:
     // The remembered switches (Show clock, Show conflicts) put into effect, and stored.
     void ApplySwitches(const settings::CRememberedSwitches& switches);
     void RememberSwitches();
+    // Toolbars learn their tools' state only in idle time, which a long run seldom gives: the
+    // run's start and end push it.
+    void UpdateHeldTools();
 
 protected:
     bool TryBefore(wxEvent& event) override;

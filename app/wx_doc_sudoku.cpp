@@ -70,6 +70,10 @@ bool CWxDocSuDoKu::OnNewDocument() {
     return bResult;
 }
 
+void CWxDocSuDoKu::OnBusyChanged() {
+    if (auto* pApp = dynamic_cast<CAppSuDoKu*>(wxApp::GetInstance())) pApp->OnBusyChanged();
+}
+
 bool CWxDocSuDoKu::OnOpenDocument(const wxString& strFile) {
     return CDocSuDoKu::OnOpenDocument(Utf8(strFile));
 }

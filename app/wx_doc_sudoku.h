@@ -29,6 +29,7 @@ public:
     // The game's New Game flow; the first request of the process shows no dialog. Cancel leaves
     // the game, its name and its state as they were.
     bool OnNewDocument() override;
+    void OnBusyChanged() override;
     bool OnOpenDocument(const wxString& strFile) override;
     bool OnSaveDocument(const wxString& strFile) override;
     // Save writes the file also when nothing changed since the last save.

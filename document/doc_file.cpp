@@ -68,13 +68,7 @@ CDocSuDoKu::LoadResult CDocSuDoKu::LoadFile(const std::string& strPath, std::str
     std::vector<uint8_t> bytes;
     if (!platform::ReadWholeFile(strPath, SUD_FILE_LIMIT, bytes, strError))
         return LoadResult::ReadError;
-    if (bytes.empty()) {
-        // An empty file is not read at all: the game stays and takes the file's name.
-        SetPathName(strPath);
-        SetModifiedFlag(false);
-        g_bFirstNewDocument = false;
-        return LoadResult::EmptyFile;
-    }
+    // An empty file ends before its first value like any other short file: it is not a game.
     if (!LoadBytes(bytes)) {
         strError = BAD_FORMAT;
         return LoadResult::BadFormat;
@@ -90,7 +84,6 @@ bool CDocSuDoKu::OnOpenDocument(const std::string& strPath) {
     std::string strError;
     switch (LoadFile(strPath, strError)) {
     case LoadResult::Loaded:
-    case LoadResult::EmptyFile:
         return true;
     case LoadResult::BadFormat:
         platform::ShowMessage(BAD_FORMAT);

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string>
 
+#include "document/format_text.h"
 #include "engine/random.h"
 #include "platform/services.h"
 
@@ -137,14 +140,34 @@ void CDocSuDoKu::OnEditRedo() {
     UpdateAllViews(HINT_CELLS_CHANGED);
 }
 
+// Neither command can be undone (the history no longer matches the board afterwards), so each
+// asks first when the player's work would be lost.
 void CDocSuDoKu::OnEditClearSolution() {
     if (m_bBusy) return;
+    int nFigures = 0;
+    bool bDisabled = false;
+    for (int i = 0; i < 81; ++i) {
+        if (!m_board.m_abGiven[i] && m_board.m_aCells[i] != 0) ++nFigures;
+        for (int d = 1; d <= 9; ++d)
+            if (!m_board.m_abEnabled[i][d]) bDisabled = true;
+    }
+    if (nFigures > 0 || bDisabled) {
+        const std::string strQuestion =
+            nFigures > 0 ? FormatText("Clear all %d figures you have written?", nFigures)
+                         : std::string("Enable all candidates again?");
+        if (platform::ShowMessage(strQuestion, platform::MB_YESNO) != platform::IDYES) return;
+    }
     m_board.ResetToGivens();
     UpdateAllViews(HINT_CELLS_CHANGED);
 }
 
 void CDocSuDoKu::OnEditEraseAll() {
     if (m_bBusy) return;
+    if (std::any_of(std::begin(m_board.m_aCells), std::end(m_board.m_aCells),
+                    [](int n) { return n != 0; }) &&
+        platform::ShowMessage("Erase the whole puzzle and every figure?", platform::MB_YESNO) !=
+            platform::IDYES)
+        return;
     m_board.Clear();
     m_bConfigure = true;
     RefreshProperties();

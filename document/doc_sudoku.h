@@ -76,14 +76,14 @@ public:
     std::vector<uint8_t> StoreBytes() const;
     // Loads a whole file's bytes. Everything is checked before anything changes: on a short file
     // or an out-of-range value the game stays exactly as it was and false is returned (the caller
-    // shows "Unexpected file format."). Zero bytes are not a game: callers leave the board alone.
+    // shows "Unexpected file format."); zero bytes are such a short file.
     bool LoadBytes(const std::vector<uint8_t>& bytes);
     // Save and Open on a path. Save writes beside the target and renames over it only when every
     // byte is on disk; on failure strError says why and the old file is untouched.
     bool SaveFile(const std::string& strPath, std::string& strError);
-    // Loaded: the game is the file's, which names the document, unmodified. EmptyFile: the game
-    // stays, the document takes the name, unmodified. BadFormat and ReadError change nothing.
-    enum class LoadResult { Loaded, EmptyFile, BadFormat, ReadError };
+    // Loaded: the game is the file's, which names the document, unmodified. BadFormat (also an
+    // empty file) and ReadError change nothing.
+    enum class LoadResult { Loaded, BadFormat, ReadError };
     LoadResult LoadFile(const std::string& strPath, std::string& strError);
     // Open and Save as the File menu does them: the result is reported to the user in a message
     // box when it fails ("Unexpected file format." for a file that is not a game).
@@ -119,6 +119,12 @@ public:
     // True while a creation run works on the board. Its message pump lets commands through, so
     // every operation that changes the game is ignored meanwhile; the application greys them.
     bool IsBusy() const { return m_bBusy; }
+    // Called when IsBusy changes, at the start and at the end of a run: toolbars learn of held
+    // commands only in idle time, which a run seldom gives.
+    virtual void OnBusyChanged() {}
+    // True while the passes of a creation run go on, until the last pass reports: the progress
+    // lines change thousands of times a second meanwhile, so the views show them at a pace.
+    bool m_bCreationRunning = false;
 
 protected:
     bool m_bModified = false;

@@ -1,6 +1,8 @@
 #include "view/printout_sudoku.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "cells/shield_globals.h"
 #include "document/doc_sudoku.h"
@@ -19,6 +21,17 @@ wxRect PageSquare(int s, int c, int nRow, int nCol) {
     return wxRect(nLeft, nTop, s, s);
 }
 
+// Lines are one device pixel on paper. A DC that scales the page down (the preview) would thin
+// a one-unit line to a fraction of a pixel, and the outlines of the empty squares and the
+// separators vanish: the line is kept at least one of its pixels wide.
+int LineWidth(const wxDC& dc) {
+    constexpr int SAMPLE = 10000;
+    const int nDevice = std::min(std::abs(dc.LogicalToDeviceXRel(SAMPLE)),
+                                 std::abs(dc.LogicalToDeviceYRel(SAMPLE)));
+    if (nDevice >= SAMPLE || nDevice <= 0) return 1;
+    return (SAMPLE + nDevice - 1) / nDevice;
+}
+
 }  // namespace
 
 void DrawPrintedPage(wxDC& dc, const CDocSuDoKu& game, int nWidth, int nHeight) {
@@ -30,7 +43,8 @@ void DrawPrintedPage(wxDC& dc, const CDocSuDoKu& game, int nWidth, int nHeight) 
     wxBrush previousBrush = dc.GetBrush();
     wxPen previousPen = dc.GetPen();
     dc.SetBrush(wxBrush(ToColour(MARKED_BACK)));
-    dc.SetPen(wxPen(ToColour(SEPARATOR[nScheme]), 1));
+    const int nLine = LineWidth(dc);
+    dc.SetPen(wxPen(ToColour(SEPARATOR[nScheme]), nLine));
 
     // Only the puzzle: the givens, and an empty square for every other cell.
     for (int nCell = 0; nCell < 81; ++nCell) {
@@ -52,7 +66,7 @@ void DrawPrintedPage(wxDC& dc, const CDocSuDoKu& game, int nWidth, int nHeight) 
 
     // The four separators, no outer frame.
     dc.SetBrush(previousBrush);
-    dc.SetPen(*wxBLACK_PEN);
+    dc.SetPen(wxPen(*wxBLACK, nLine));
     const int nRight = PageSquare(s, c, 0, 8).GetRight() + 1;
     const int nBottom = PageSquare(s, c, 8, 0).GetBottom() + 1;
     for (int nRow : {3, 6}) {

@@ -104,6 +104,23 @@ void CViewSuDoKu::DrawBoard(wxDC& dc, const CRect& rcClient) const {
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(ToColour(BACKGROUND[nScheme])));
     dc.DrawRectangle(ToWx(rcClient));
+
+    // A paint of the property lines alone (the creation run's progress, many times a second)
+    // leaves out the board, the palette and the caption: drawn, they would all be clipped away.
+    wxCoord nClipX = 0, nClipY = 0, nClipW = 0, nClipH = 0;
+    dc.GetClippingBox(&nClipX, &nClipY, &nClipW, &nClipH);
+    const wxRect rcClip(nClipX, nClipY, nClipW, nClipH);
+    const int nSide = geometry::SideColumn(m_nCellSize);
+    const wxRect rcBoardPart(0, 0, nSide, rcClient.bottom);
+    const wxRect rcPalettePart(nSide, 0, PaletteRect(9).right - nSide, PaletteRect(9).bottom);
+    if (nClipW > 0 && nClipH > 0 && !rcBoardPart.Intersects(rcClip) &&
+        !rcPalettePart.Intersects(rcClip)) {
+        wxFont previousFont = SelectLabelFont(dc);
+        DrawPropertyLines(dc);
+        dc.SetFont(previousFont);
+        return;
+    }
+
     DrawBoxLines(dc);
     if (m_bRedLines) DrawBands(dc);
     DrawHintUnit(dc);
@@ -135,10 +152,15 @@ void CViewSuDoKu::DrawBoard(wxDC& dc, const CRect& rcClient) const {
     const CPointI ptCaption = geometry::CaptionPoint(m_nCellSize);
     dc.DrawText("Eye Catcher", ptCaption.x, ptCaption.y);
 
-    dc.SetTextForeground(ToColour(FIGURE[nScheme]));
+    DrawPropertyLines(dc);
+    dc.SetFont(previousFont);
+}
+
+void CViewSuDoKu::DrawPropertyLines(wxDC& dc) const {
+    const CDocSuDoKu* pGame = GetGame();
+    dc.SetTextForeground(ToColour(FIGURE[Scheme(g_nColorScheme)]));
     for (int i = 0; i < pGame->GetPropertyCount(); ++i) {
         const CPointI pt = geometry::PropertyLinePoint(m_nCellSize, i);
         dc.DrawText(wxString::FromUTF8(pGame->GetProperty(i)), pt.x, pt.y);
     }
-    dc.SetFont(previousFont);
 }

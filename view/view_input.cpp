@@ -1,5 +1,6 @@
 // The view's input side: what the cell windows report, the document's update hints, auto fill,
 // the view's own context menu with the developer commands, and the unlock code.
+#include <algorithm>
 #include <memory>
 
 #include <wx/menu.h>
@@ -11,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
+#include "view/view_geometry.h"
 #include "view/view_menu.h"
 #include "view/view_sudoku.h"
 
@@ -126,8 +128,7 @@ void CViewSuDoKu::OnDocumentUpdate(int nHint) {
             OnHintCellsChanged();
             break;
         case HINT_PROGRESS:
-            InvalidateView();
-            m_pCanvas->Update();
+            OnHintProgress();
             break;
         case HINT_CANDIDATES_CHANGED:
             OnHintCandidatesChanged();
@@ -138,6 +139,32 @@ void CViewSuDoKu::OnDocumentUpdate(int nHint) {
     // Another game: the keyboard cursor waits for the next arrow or digit key.
     if (nHint == HINT_ERASE_ALL || nHint == HINT_NEW_GAME || nHint == HINT_PUZZLE_LOADED)
         MoveKeyCursor(m_nKeyRow, m_nKeyCol, false);
+}
+
+// A creation run rewrites the lines at every pass, thousands of times a second: painting the
+// whole canvas each time (and the cell windows over it) cost the run most of its passes. While
+// the run goes on only the lines' area is painted, no more often than the eye can follow, and
+// on a busy machine, where a paint takes longer, less often still: the paints take at most a
+// twentieth of the run. The last pass's lines are painted at once, before the announcement.
+void CViewSuDoKu::OnHintProgress() {
+    constexpr uint32_t PROGRESS_PAINT_MS = 33;
+    constexpr uint32_t PAINT_SHARE = 20;
+    const uint32_t nNow = platform::TickCount();
+    if (GetGame()->m_bCreationRunning && nNow - m_nProgressPaintTick < m_nProgressPaintGap) return;
+    m_nProgressPaintTick = nNow;
+    InvalidateRect(PropertyLinesRect());
+    m_pCanvas->Update();
+    m_nProgressPaintGap = std::max(PROGRESS_PAINT_MS, (platform::TickCount() - nNow) * PAINT_SHARE);
+}
+
+CRect CViewSuDoKu::PropertyLinesRect() const {
+    constexpr int LINE_HEIGHT = 16;
+    const wxSize size = m_pCanvas->GetClientSize();
+    const int nLines = std::max(GetGame()->GetPropertyCount(), 13);
+    const int nTop = geometry::PropertyLinePoint(m_nCellSize, 0).y;
+    const int nBottom = std::min(geometry::PropertyLinePoint(m_nCellSize, nLines).y + LINE_HEIGHT,
+                                 geometry::LinkRect(m_nCellSize, size.y).top);
+    return {geometry::SideColumn(m_nCellSize), nTop, size.x, nBottom};
 }
 
 // The old game's figures must not stay over the empty board: every window is cleared and put

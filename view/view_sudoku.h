@@ -3,6 +3,7 @@
 // the cell flights.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,8 @@ public:
     void DrawBoxLines(wxDC& dc) const;
     void DrawBands(wxDC& dc) const;
     void DrawBoard(wxDC& dc, const CRect& rcClient) const;
+    // The property lines beside the board, in the label font the caller has chosen.
+    void DrawPropertyLines(wxDC& dc) const;
 
     // --- Cell reports (slot order of CShieldOwner) ---
     void OnCellHover(int nID, int nDigit) override;
@@ -278,6 +281,9 @@ private:
     void OnHintPuzzleLoaded();
     void OnHintCellsChanged();
     void OnHintCandidatesChanged();
+    void OnHintProgress();
+    // The property lines' area beside the board, above the link.
+    CRect PropertyLinesRect() const;
 
     // wx's side of the command table.
     void OnCommand(wxCommandEvent& event);
@@ -288,6 +294,8 @@ private:
     CDocSuDoKu* m_pObserved = nullptr;
     wxTimer m_timerAutoFill;
     int m_nFlightDepth = 0;
+    uint32_t m_nProgressPaintTick = 0;  // when the progress lines were last painted
+    uint32_t m_nProgressPaintGap = 0;   // and how long until the next paint
     CRepaintLog m_repaintLog;
     bool m_bKeyCursor = false;  // shown from the first arrow or digit key on
     int m_nKeyRow = 0;

@@ -68,15 +68,13 @@ TEST_F(CliDocumentTest, ToSudThenInfo) {
             if (ch == '0') ch = '.';
         strBoard += strRow + "\n";
     }
-    std::string strEmptyBoard;
-    for (int r = 0; r < 9; ++r) strEmptyBoard += ".........\n";
     EXPECT_EQ(info.strOut,
               "Properties:   \n 30 visible cells\n 1 unique solution\n Rating: 1 \nhistory 0 0\n" +
-                  strBoard + "givens " + strGivens + "\n\n" + "history 0 0\n" + strEmptyBoard +
-                  "givens " + std::string(81, '.') + "\n\n");
+                  strBoard + "givens " + strGivens + "\n\n");
     EXPECT_EQ(info.strErr,
               "error: bad.sud: Unexpected file format.\n"
-              "error: missing.sud: No such file or directory\n");
+              "error: missing.sud: No such file or directory\n"
+              "error: empty.sud: Unexpected file format.\n");
 }
 
 TEST_F(CliDocumentTest, ImportReducesTextOrRefusesIt) {

@@ -217,6 +217,7 @@ TEST_F(HistoryTest, EraseAllAndClearSolution) {
     doc.SetCandidate(0, 3, 6, false);
     doc.SetModifiedFlag(false);
 
+    fakes.messageBox.answers = {platform::IDYES, platform::IDYES};
     doc.OnEditClearSolution();
     EXPECT_EQ(doc.m_board.m_aCells[2], 0);
     EXPECT_EQ(doc.m_board.m_aCells[0], 5);
@@ -232,6 +233,80 @@ TEST_F(HistoryTest, EraseAllAndClearSolution) {
     EXPECT_EQ(doc.m_nHistoryCount, 2);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(view.hints, (std::vector<int>{HINT_CANDIDATES_CHANGED, HINT_CELLS_CHANGED, HINT_ERASE_ALL}));
+    EXPECT_EQ(fakes.messageBox.Texts(),
+              (std::vector<std::string>{"Clear all 1 figures you have written?",
+                                        "Erase the whole puzzle and every figure?"}));
+}
+
+// Clear Solution and Erase All cannot be undone: they ask first when something would be lost,
+// and No leaves the board, the history and the views alone.
+TEST_F(HistoryTest, ClearAndEraseAskOnlyWhenWorkWouldBeLost) {
+    enum Command { CLEAR, ERASE };
+    struct Case {
+        const char* szName;
+        Command eCommand;
+        int nFigures;      // player's figures written in row 0
+        bool bDisabled;    // one candidate switched off
+        bool bGivens;      // the board holds a puzzle
+        const char* szQuestion;  // nullptr: acts at once
+    } cases[] = {
+        {"clear, two figures", CLEAR, 2, false, true, "Clear all 2 figures you have written?"},
+        {"clear, figure and candidate", CLEAR, 1, true, true,
+         "Clear all 1 figures you have written?"},
+        {"clear, only a candidate", CLEAR, 0, true, true, "Enable all candidates again?"},
+        {"clear, only givens", CLEAR, 0, false, true, nullptr},
+        {"erase, givens", ERASE, 0, false, true, "Erase the whole puzzle and every figure?"},
+        {"erase, givens and figures", ERASE, 2, true, true,
+         "Erase the whole puzzle and every figure?"},
+        {"erase, only a candidate", ERASE, 0, true, false, nullptr},
+        {"erase, empty board", ERASE, 0, false, false, nullptr},
+    };
+    const int aFreeCols[] = {2, 3};  // empty in EASY's first row
+    for (const Case& c : cases) {
+        for (int nAnswer : {platform::IDNO, platform::IDYES}) {
+            SCOPED_TRACE(std::string(c.szName) + (nAnswer == platform::IDYES ? ", yes" : ", no"));
+            CDocSuDoKu game;
+            CRecordingView watcher(game);
+            if (c.bGivens) PlayPuzzle(game, EASY);
+            game.SetConfigureMode(false);
+            for (int k = 0; k < c.nFigures; ++k) game.SetDigit(0, aFreeCols[k], 4 + 2 * k);
+            if (c.bDisabled) game.SetCandidate(8, 0, 3, false);
+            const std::vector<uint8_t> before = game.StoreBytes();
+            watcher.hints.clear();
+            fakes.messageBox.shown.clear();
+            fakes.messageBox.answers = {nAnswer};
+
+            if (c.eCommand == CLEAR)
+                game.OnEditClearSolution();
+            else
+                game.OnEditEraseAll();
+
+            const bool bActs = !c.szQuestion || nAnswer == platform::IDYES;
+            EXPECT_EQ(fakes.messageBox.Texts(),
+                      c.szQuestion ? std::vector<std::string>{c.szQuestion}
+                                   : std::vector<std::string>{});
+            if (c.szQuestion) {
+                EXPECT_EQ(fakes.messageBox.shown[0].nType, platform::MB_YESNO);
+            }
+            if (!bActs) {
+                EXPECT_EQ(game.StoreBytes(), before);
+                EXPECT_TRUE(watcher.hints.empty());
+                continue;
+            }
+            if (c.eCommand == CLEAR) {
+                EXPECT_EQ(watcher.hints, std::vector<int>{HINT_CELLS_CHANGED});
+                for (int i = 0; i < 81; ++i) {
+                    EXPECT_EQ(game.m_board.m_aCells[i],
+                              game.m_board.m_abGiven[i] ? game.m_board.m_aSolution[i] : 0);
+                    for (int d = 1; d <= 9; ++d) EXPECT_TRUE(game.m_board.m_abEnabled[i][d]);
+                }
+            } else {
+                EXPECT_EQ(watcher.hints, std::vector<int>{HINT_ERASE_ALL});
+                EXPECT_EQ(CellsText(game.m_board), std::string(81, '.'));
+                EXPECT_TRUE(game.m_bConfigure);
+            }
+        }
+    }
 }
 
 TEST_F(HistoryTest, PreferSymmetricToggles) {

@@ -320,19 +320,23 @@ TEST_F(SudFileTest, EdgesOfTheValidRangesLoad) {
     EXPECT_EQ(doc.m_nHistoryPos, 2);
 }
 
-TEST_F(SudFileTest, EmptyFileKeepsTheGameAndTakesTheName) {
+TEST_F(SudFileTest, EmptyFileIsRefusedAndTakesNoName) {
     PlayPuzzle(doc, EASY);
     doc.SetDigit(0, 2, 4);
+    doc.SetPathName("old.sud");
     view.hints.clear();
-    std::vector<uint8_t> before = doc.StoreBytes();
+    DocSnapshot before = Snapshot(doc);
     WriteBytes("empty.sud", {});
-    EXPECT_TRUE(doc.OnOpenDocument("empty.sud"));
-    EXPECT_EQ(doc.StoreBytes(), before);
-    EXPECT_EQ(doc.GetPathName(), "empty.sud");
-    EXPECT_FALSE(doc.IsModified());
+    std::string strError;
+    EXPECT_EQ(doc.LoadFile("empty.sud", strError), CDocSuDoKu::LoadResult::BadFormat);
+    EXPECT_EQ(strError, "Unexpected file format.");
+    EXPECT_FALSE(doc.OnOpenDocument("empty.sud"));
+    EXPECT_EQ(fakes.messageBox.Texts(), std::vector<std::string>{"Unexpected file format."});
+    ExpectSame(before, Snapshot(doc));
+    EXPECT_EQ(doc.GetPathName(), "old.sud");
+    EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(view.hints.empty());
-    EXPECT_TRUE(fakes.messageBox.shown.empty());
-    EXPECT_FALSE(g_bFirstNewDocument);
+    EXPECT_TRUE(g_bFirstNewDocument);
 }
 
 TEST_F(SudFileTest, UnreadableFileIsReportedByName) {

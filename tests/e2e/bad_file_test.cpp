@@ -78,3 +78,61 @@ TEST(EndToEnd, TruncatedFileOnTheCommandLine) {
     EXPECT_EQ(before.st_mtim.tv_sec, after.st_mtim.tv_sec);
     EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
 }
+
+// An empty game file, named at start-up and handed over to the running program: each time the
+// message box, and the game, the title and the recent files stay as they were.
+TEST(EndToEnd, EmptyFileChangesNothing) {
+    CSession session;
+    const std::string strEmpty = session.Path("empty.sud");
+    ASSERT_TRUE(WriteFileBytes(strEmpty, ""));
+    const std::string strGame = session.Path("kept.sud");
+    ASSERT_TRUE(WriteFileBytes(strGame, SudBytes(GameFromPuzzle(PUZZLE))));
+    auto fnDismiss = [&](const std::string& strShot) {
+        std::optional<CTopWindow> message;
+        if (!CSession::WaitUntil(
+                [&] { return (message = session.WindowTitled("SuDoKu Numora")).has_value(); },
+                20000))
+            return false;
+        session.WaitStill(message->box);
+        session.Shot(strShot, session.Grab(message->box));
+        return session.MoveTo(message->box.CentreX(), message->box.CentreY()) &&
+               session.Keys({"Return"}) &&
+               CSession::WaitUntil([&] { return !session.WindowTitled("SuDoKu Numora"); }, 5000);
+    };
+    auto fnConfig = [&] { return ReadFileBytes(session.Path("config/numora/numora.conf")); };
+
+    // At start-up: the empty game of a program started without a file.
+    ASSERT_TRUE(session.Start({strEmpty}, false));
+    ASSERT_TRUE(fnDismiss("start-up-message")) << "no message box about the empty file";
+    ASSERT_TRUE(CSession::WaitUntil([&] { return session.MainWindow().has_value(); }, 10000));
+    EXPECT_TRUE(CSession::WaitUntil(
+        [&] { return session.MainWindow()->strTitle == "Untitled - The Sudoku Numora IIIc"; },
+        5000))
+        << session.MainWindow()->strTitle;
+    EXPECT_EQ(std::string::npos, fnConfig().find("empty.sud"));
+
+    // Handed over while a game is open.
+    ASSERT_TRUE(session.MoveTo(10, 100));
+    CToolResult opened = session.RunProgram({"--open-in-running", strGame}, 15000);
+    ASSERT_EQ(0, opened.nExitCode) << opened.strOutput;
+    ASSERT_TRUE(CSession::WaitUntil(
+        [&] { return session.MainWindow()->strTitle == "kept.sud - The Sudoku Numora IIIc"; },
+        10000));
+    std::optional<CBoardGeometry> board = session.FindBoard();
+    ASSERT_TRUE(board);
+    ASSERT_TRUE(session.MoveAway(*board));
+    ASSERT_TRUE(session.WaitForGivens(*board, GridFromText(PUZZLE)));
+    ASSERT_TRUE(session.WaitMainStill());
+    const CImage before = session.GrabMain().Crop(board->Frame());
+    const std::string strConfig = fnConfig();
+
+    CToolResult handed = session.RunProgram({"--open-in-running", strEmpty}, 15000);
+    EXPECT_EQ(0, handed.nExitCode) << handed.strOutput;
+    ASSERT_TRUE(fnDismiss("handed-over-message")) << "no message box about the handed file";
+    ASSERT_TRUE(session.MoveAway(*board));
+    ASSERT_TRUE(session.WaitMainStill());
+    EXPECT_EQ("kept.sud - The Sudoku Numora IIIc", session.MainWindow()->strTitle);
+    EXPECT_TRUE(session.GrabMain().Crop(board->Frame()) == before) << "the board changed";
+    EXPECT_EQ(strConfig, fnConfig()) << "the recent files changed";
+    EXPECT_EQ("", ReadFileBytes(strEmpty));
+}

@@ -117,3 +117,46 @@ TEST(EndToEnd, NewGameCreatedWhileTheWindowAnswers) {
     EXPECT_TRUE(created == known)
         << "the created puzzle's lines do not read as a unique puzzle of rating 1";
 }
+
+// Enter ends the New Game dialog with OK also from the rating list; while the list is dropped
+// down, Enter only chooses in it.
+TEST(EndToEnd, EnterOnTheRatingListCreatesTheGame) {
+    CSession session;
+    ASSERT_TRUE(session.Start());
+    std::optional<CBoardGeometry> board = session.FindBoard();
+    ASSERT_TRUE(board);
+    ASSERT_TRUE(session.MoveAway(*board));
+    ASSERT_TRUE(session.Keys({"ctrl+n"}));
+    std::optional<CTopWindow> dialog;
+    ASSERT_TRUE(CSession::WaitUntil(
+        [&] { return (dialog = session.WindowTitled("New Game")).has_value(); }, 5000));
+    session.WaitStill(dialog->box);
+    const CBox& box = dialog->box;
+    // A click drops the list down (and gives it the focus); Down and Enter choose in it.
+    const int nListX = box.left + 90 * box.Width() / 225, nListY = box.top + 51 * box.Height() / 67;
+    const int nPopups = session.PopupCount();
+    ASSERT_TRUE(session.Click(nListX, nListY));
+    ASSERT_TRUE(CSession::WaitUntil([&] { return session.PopupCount() > nPopups; }, 5000))
+        << "the rating list did not drop down";
+    ASSERT_TRUE(session.Keys({"Down", "Return"}));
+    ASSERT_TRUE(CSession::WaitUntil([&] { return session.PopupCount() == nPopups; }, 5000));
+    session.WaitStill(box);
+    session.Shot("list-chosen", session.Grab(box));
+    EXPECT_TRUE(session.WindowTitled("New Game")) << "Enter in the open list ended the dialog";
+
+    // The closed list has the focus: Enter is OK, and the run begins.
+    ASSERT_TRUE(session.MoveTo(nListX, nListY));
+    ASSERT_TRUE(session.Keys({"Return"}));
+    EXPECT_TRUE(CSession::WaitUntil([&] { return !session.WindowTitled("New Game"); }, 5000))
+        << "Enter on the rating list did not end the dialog";
+    std::optional<CTopWindow> message;
+    ASSERT_TRUE(CSession::WaitUntil(
+        [&] { return (message = session.WindowTitled("SuDoKu Numora")).has_value(); }, 40000))
+        << "no puzzle was created";
+    ASSERT_TRUE(session.MoveTo(message->box.CentreX(), message->box.CentreY()));
+    ASSERT_TRUE(session.Keys({"Return"}));
+    ASSERT_TRUE(session.MoveAway(*board));
+    EXPECT_TRUE(CSession::WaitUntil(
+        [&] { return CountGivens(session.GrabMain(), *board) >= 17; }, 15000))
+        << "no created puzzle on the board";
+}

@@ -3,6 +3,8 @@
 // text lines where the page layout puts them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/e2e/colours.h"
 #include "tests/e2e/puzzles.h"
 #include "tests/e2e/session.h"
@@ -45,6 +47,25 @@ TEST(EndToEnd, PrintPreviewAndPdf) {
     EXPECT_GT(shown.CountNear(all, {255, 255, 255}, 0), all.Width() * all.Height() / 10)
         << "no white page in the preview";
     EXPECT_GT(shown.CountNear(all, g_clrLightYellow, 0), 81) << "no empty squares on the page";
+    // The page is scaled down, yet every empty square keeps its outline: above the top row of a
+    // light-yellow square lies a plainly dark pixel, not the page's white or a faint trace.
+    int nEdges = 0, nOutlined = 0;
+    for (int y = 1; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x) {
+            if (!shown.At(x, y).Near(g_clrLightYellow, 8) ||
+                shown.At(x, y - 1).Near(g_clrLightYellow, 8))
+                continue;
+            ++nEdges;
+            // A line between two pixels darkens both, one of them plainly.
+            int nDarkest = 765;
+            for (int yy = std::max(0, y - 2); yy < y; ++yy) {
+                const CColor above = shown.At(x, yy);
+                nDarkest = std::min(nDarkest, above.r + above.g + above.b);
+            }
+            if (nDarkest < 500) ++nOutlined;
+        }
+    EXPECT_GT(nEdges, 81 * 5) << "no square edges found";
+    EXPECT_GT(nOutlined, nEdges * 9 / 10) << "the preview lost the squares' outlines";
     session.Program().Stop();
 
     const std::string strPdf = session.Path("page.pdf");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/filehistory.h>
+#include <wx/toolbar.h>
 
 #include "app/app_sudoku.h"
 #include "app/command_ids.h"
@@ -115,6 +116,14 @@ bool Announced() {
     return false;
 }
 
+// The toolbar's buttons whose commands a run holds back.
+std::vector<int> HeldTools() {
+    std::vector<int> anIds;
+    for (int nId : commands::ToolbarIds())
+        if (nId != 0 && CFrameMain::IsHeldWhileBusy(nId)) anIds.push_back(nId);
+    return anIds;
+}
+
 // A move on the first cell that is no given: the game is modified.
 void ModifyGame() {
     for (int i = 0; i < 81; ++i) {
@@ -139,6 +148,7 @@ TEST(CreationRun, HoldsBackCommandsUntilItEnds) {
         bool bOpenedAnother = true;
         size_t nBoxesDuringRun = 0;
         std::vector<int> heldButEnabled;
+        std::vector<int> heldToolsEnabled;
     } seen;
     std::string strOther = WriteGame("during-run.sud", g_szOtherPuzzle);
     App().GetDocManager()->AddFileToHistory(strOther);
@@ -155,6 +165,9 @@ TEST(CreationRun, HoldsBackCommandsUntilItEnds) {
         for (const CCommandInfo& info : commands::Commands())
             if (info.bHeldWhileBusy && QueryUi(info.nId).bEnabled)
                 seen.heldButEnabled.push_back(info.nId);
+        // What the toolbar shows, as it is: no idle processing asked for.
+        for (int nId : HeldTools())
+            if (Frame().GetToolBar()->GetToolEnabled(nId)) seen.heldToolsEnabled.push_back(nId);
         SendCommand(ID_EDIT_ERASE_ALL);
         SendCommand(wxID_NEW);  // no second dialog may open
         SendCommand(ID_FILE_IMPORT);
@@ -171,6 +184,12 @@ TEST(CreationRun, HoldsBackCommandsUntilItEnds) {
     EXPECT_FALSE(seen.bRecentEnabled);
     EXPECT_TRUE(seen.bAboutEnabled);
     EXPECT_EQ(std::vector<int>{}, seen.heldButEnabled) << "held, but enabled during the run";
+    EXPECT_EQ(std::vector<int>{}, seen.heldToolsEnabled) << "drawn enabled during the run";
+    // Back at once when the run has ended, before any idle time: as their commands say.
+    ASSERT_FALSE(HeldTools().empty());
+    EXPECT_TRUE(Frame().GetToolBar()->GetToolEnabled(wxID_NEW));
+    for (int nId : HeldTools())
+        EXPECT_EQ(QueryUi(nId).bEnabled, Frame().GetToolBar()->GetToolEnabled(nId)) << nId;
     // The table holds what would touch the game, and nothing that only shows or tells.
     const std::initializer_list<int> held = {
         wxID_NEW,  wxID_OPEN,    wxID_SAVE,    wxID_FILE1 + 2,    ID_FILE_IMPORT,

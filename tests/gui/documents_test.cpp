@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <wx/dnd.h>
@@ -19,6 +20,7 @@
 #include "app/doc_manager.h"
 #include "app/file_history.h"
 #include "app/frame_main.h"
+#include "app/single_instance.h"
 #include "app/wx_doc_sudoku.h"
 #include "harness.h"
 #include "cells/wnd_shield.h"
@@ -126,6 +128,60 @@ TEST(SingleDocument, FileThatIsNotAGameLeavesTheGameAlone) {
     EXPECT_EQ("Unexpected file format.", Boxes().shown[0].strText);
     EXPECT_EQ("good.sud - The Sudoku Numora IIIc", Frame().GetTitle());
     EXPECT_TRUE(Doc().m_board.m_abGiven[0]);
+}
+
+// An empty file is no game, whichever way it arrives: "Unexpected file format.", and the game,
+// its title and the recent list stay as they were.
+TEST(SingleDocument, EmptyFileChangesNothingWhicheverWayItComes) {
+    ASSERT_TRUE(PumpUntil([] { return App().IsListening(); }));
+    CDocManagerSuDoKu* pManager = App().GetDocManager();
+    wxFileHistory* pHistory = pManager->GetFileHistory();
+    const std::string strEmpty = TempDir() + "/empty.sud";
+    std::ofstream(strEmpty).close();
+    struct Way {
+        const char* szName;
+        std::function<void()> fnOpen;
+    } ways[] = {
+        {"File Open", [&] { pManager->CreateDocument(strEmpty, wxDOC_SILENT); }},
+        {"recent file", [] { SendCommand(wxID_FILE1); }},
+        {"handed over", [&] { EXPECT_TRUE(SendToRunningInstance(strEmpty)); }},
+        {"dropped", [&] {
+             wxArrayString files;
+             files.Add(strEmpty);
+             auto* pTarget = dynamic_cast<wxFileDropTarget*>(View().GetCanvas()->GetDropTarget());
+             ASSERT_NE(nullptr, pTarget);
+             EXPECT_FALSE(pTarget->OnDropFiles(10, 10, files));
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.szName);
+        ResetGame();
+        std::string strGood = WriteGame("kept.sud", g_szPuzzle);
+        ASSERT_NE(nullptr, pManager->CreateDocument(strGood, wxDOC_SILENT));
+        Doc().SetDigit(0, 2, 4);
+        // The empty file was a game once: it stands in the list, below the open one.
+        while (pHistory->GetCount() > 0) pHistory->RemoveFileFromHistory(0);
+        pHistory->AddFileToHistory(strGood);
+        pHistory->AddFileToHistory(strEmpty);
+        const std::vector<uint8_t> before = Doc().StoreBytes();
+        Boxes().shown.clear();
+        // No to the save question: the changes are given up only if another game came.
+        Boxes().answers = {platform::IDNO};
+
+        way.fnOpen();
+        ASSERT_TRUE(PumpUntil([] { return Boxes().shown.size() >= 2; }));
+        Pump();
+        EXPECT_EQ((std::vector<std::string>{"Save changes to kept.sud?", "Unexpected file format."}),
+                  Boxes().Texts());
+        EXPECT_EQ("kept.sud - The Sudoku Numora IIIc", Frame().GetTitle());
+        EXPECT_EQ(strGood, Doc().GetPathName());
+        EXPECT_TRUE(Doc().IsModified());
+        EXPECT_EQ(before, Doc().StoreBytes());
+        ASSERT_EQ(2u, pHistory->GetCount());
+        EXPECT_EQ(strEmpty, pHistory->GetHistoryFile(0));
+        EXPECT_EQ(strGood, pHistory->GetHistoryFile(1));
+    }
+    Doc().Modify(false);
 }
 
 // The names both bases of the program's document use mean one thing on it: the flag is one

@@ -150,6 +150,8 @@ void ResetGame() {
     Dialogs().Clear();
     CWxDocSuDoKu& doc = Doc();
     doc.Modify(false);
+    // Erase All asks first on a board with figures: the answer is Yes.
+    Boxes().answers.clear();
     doc.OnEditEraseAll();
     doc.m_nHistoryPos = doc.m_nHistoryCount = 0;
     doc.m_bPreferSymmetric = false;

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "app/command_ids.h"
 #include "app/doc_manager.h"
 #include "app/wx_doc_sudoku.h"
+#include "cells/shield_globals.h"
 #include "harness.h"
 #include "view/print_to_pdf.h"
 #include "view/printout_sudoku.h"
@@ -151,6 +153,63 @@ TEST(PrintedPage, ThePrintoutDrawsTheSamePage) {
     // Print and Print Preview are served.
     EXPECT_TRUE(QueryUi(wxID_PRINT).bEnabled);
     EXPECT_TRUE(QueryUi(wxID_PREVIEW).bEnabled);
+}
+
+// Print Preview draws the printer's page scaled down to its window: the squares' outlines and the
+// separators stay at least a pixel wide there, plainly dark over the top edge of every square.
+TEST(PrintedPage, TheScaledDownPageKeepsItsLines) {
+    view_support::FreshBoard();
+    const int nScheme = g_nColorScheme;
+    g_nColorScheme = 2;  // black outlines
+    std::unique_ptr<wxPrintout> pPrintout(View().OnCreatePrintout());
+    ASSERT_NE(nullptr, pPrintout);
+    const int nPrinterWidth = 4960, nPrinterHeight = 7016;  // A4 at 600 dpi
+    const int nWidth = 420, nHeight = 594;
+    wxBitmap bitmap(nWidth, nHeight, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        pPrintout->SetDC(&dc);
+        pPrintout->SetPageSizePixels(nPrinterWidth, nPrinterHeight);
+        pPrintout->SetPaperRectPixels(wxRect(0, 0, nPrinterWidth, nPrinterHeight));
+        pPrintout->SetPageSizeMM(210, 297);
+        pPrintout->SetPPIScreen(96, 96);
+        pPrintout->SetPPIPrinter(600, 600);
+        EXPECT_TRUE(pPrintout->OnPrintPage(1));
+        pPrintout->SetDC(nullptr);
+    }
+    g_nColorScheme = nScheme;
+    const wxImage image = bitmap.ConvertToImage();
+    auto fnYellow = [&](int x, int y) { return LightYellow(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)); };
+    int nEdges = 0, nOutlined = 0;
+    for (int y = 1; y < nHeight; ++y)
+        for (int x = 0; x < nWidth; ++x) {
+            if (!fnYellow(x, y) || fnYellow(x, y - 1)) continue;
+            ++nEdges;
+            // A line between two pixels darkens both, one of them plainly.
+            int nDarkest = 765;
+            for (int yy = std::max(0, y - 2); yy < y; ++yy)
+                nDarkest = std::min(nDarkest, image.GetRed(x, yy) + image.GetGreen(x, yy) +
+                                                  image.GetBlue(x, yy));
+            if (nDarkest < 500) ++nOutlined;
+        }
+    EXPECT_GT(nEdges, 81 * 10);
+    EXPECT_GT(nOutlined, nEdges * 9 / 10);
+    // A separator: dark across the board between boxes 1 and 2 (page pixels scaled).
+    const double f = double(nWidth) / nPrinterWidth;
+    const int s = static_cast<int>(0.7 * nPrinterWidth) / 9, c = s / 10;
+    const int xSeparator = static_cast<int>((Square(nPrinterWidth, 0, 3).x - 2 * c) * f);
+    int nDarkRows = 0;
+    const int yTop = static_cast<int>(Square(nPrinterWidth, 0, 0).y * f);
+    const int yBottom = static_cast<int>(Square(nPrinterWidth, 8, 0).GetBottom() * f);
+    for (int y = yTop; y < yBottom; ++y) {
+        bool bDark = false;
+        for (int x = xSeparator - 1; x <= xSeparator + 1; ++x)
+            bDark |= Dark(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+        nDarkRows += bDark;
+    }
+    EXPECT_GT(nDarkRows, (yBottom - yTop) * 9 / 10) << "the separator faded";
 }
 
 // --print-to-pdf writes the same page: rendered back to pixels, it shows the same squares.

@@ -54,7 +54,9 @@ TEST(ViewHints, EraseAllClearsEveryWindowAndPutsItBack) {
     Shield(EMPTY_CELL + 1).FlyTo(600, 700, 2000);
     ASSERT_TRUE(Shield(EMPTY_CELL + 1).IsFlying());
 
+    Boxes().answers = {platform::IDYES};
     SendCommand(ID_EDIT_ERASE_ALL);
+    EXPECT_EQ(1u, Boxes().shown.size());
     EXPECT_FALSE(Shield(EMPTY_CELL + 1).IsFlying());
     for (int nCell = 0; nCell < 81; ++nCell) {
         EXPECT_EQ(0, Shield(nCell).m_nDigit) << nCell;

@@ -167,9 +167,8 @@ TEST_F(FileFaultTest, AFailedReadShowsWhyAndKeepsTheGame) {
               std::vector<std::string>{"Could not open the file " + m_strGame + ":\nInput/output error."});
 }
 
-// Every prefix of a valid file of every level, read through Open: the empty file is not read at
-// all (the board stays and takes the file's name, nothing is shown); every other one is refused
-// with "Unexpected file format." and changes nothing.
+// Every prefix of a valid file of every level, the empty one included, read through Open: each is
+// refused with "Unexpected file format." and changes nothing.
 TEST(Truncation, EveryShortenedFileIsRefusedAndChangesNothing) {
     platform::fakes::CFakePlatform fakes;
     CTempDir temp;
@@ -194,15 +193,6 @@ TEST(Truncation, EveryShortenedFileIsRefusedAndChangesNothing) {
             ASSERT_EQ(truncate(strPath.c_str(), static_cast<off_t>(nLength)), 0);
             fakes.messageBox.shown.clear();
             ++nTried;
-            if (nLength == 0) {
-                EXPECT_TRUE(doc.OnOpenDocument(strPath));
-                CDocSnapshot expected = before;
-                expected.strPathName = strPath;
-                expected.bModified = false;
-                EXPECT_TRUE(CDocSnapshot::Of(doc) == expected) << "the board stays";
-                EXPECT_TRUE(fakes.messageBox.shown.empty());
-                continue;
-            }
             EXPECT_FALSE(doc.OnOpenDocument(strPath)) << nLength;
             if (!(CDocSnapshot::Of(doc) == before)) {
                 ADD_FAILURE() << "length " << nLength << " changed the game";

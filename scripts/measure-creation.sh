@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Measures the pace of one ten-second creation run in the real window (File > New, "Let the
+# numora create the puzzle", under Xvfb) against numora-cli making and rating puzzles one after
+# another (generate --seconds 0) on the same machine, both on the same one core, the command line
+# measured before and after the window's run. Prints the candidates per second of both, by the
+# clock and per second of processor time (the window's with the X server's share for its paints:
+# on a busy machine the clock mostly measures the other programs), and their ratios; exits 1 when
+# the window makes fewer than MIN_RATIO (default 0.5) of the command line's per processor second.
+# Usage: scripts/measure-creation.sh [path/to/numora [path/to/numora-cli]]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=${1:-build/app/numora}
+cli=${2:-build/cli/numora-cli}
+min_ratio=${MIN_RATIO:-0.5}
+core=${CORE:-0}
+
+for tool in Xvfb xdotool taskset; do
+  command -v "$tool" >/dev/null || { echo "missing tool: $tool (scripts/install-deps.sh)" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+display_file="$work/display"
+Xvfb -noreset -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+xvfb_pid=$!
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+for _ in $(seq 1 500); do grep -q . "$display_file" && break; sleep 0.01; done
+mkdir -m 700 "$work/run"
+
+export DISPLAY=":$(head -n 1 "$display_file")" GDK_BACKEND=x11 GDK_GL=disable NO_AT_BRIDGE=1
+export SDL_AUDIODRIVER=dummy
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
+
+# The command line's candidates per second, by the clock and per processor second.
+cli_rate() {
+  local count=$1 times
+  times=$( { TIMEFORMAT='%R %U %S'; time taskset -c "$core" "$cli" generate --seconds 0 \
+             --count "$count" --seed 17 >/dev/null; } 2>&1 )
+  awk -v n="$count" -v t="$times" 'BEGIN { split(t, a, " ");
+    printf "%.1f %.1f", n / a[1], n / (a[2] + a[3]) }'
+}
+# Processor time of a process so far, in clock ticks.
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+probe=$(cli_rate 200)
+count=$(awk -v r="${probe%% *}" 'BEGIN { n = int(r * 4); print (n < 200 ? 200 : n) }')
+cli_before=$(cli_rate "$count")
+
+log="$work/numora.log"
+NUMORA_TRACE_CREATION=1 taskset -c "$core" "$program" 2>"$log" &
+program_pid=$!
+xdotool search --sync --onlyvisible --name "The Sudoku Numora" >/dev/null
+sleep 1
+xdotool key ctrl+n
+dialog=$(xdotool search --sync --onlyvisible --name "^New Game$" | head -n 1)
+sleep 0.3
+# The dialog opens with "Let the numora create the puzzle" chosen; OK is its default button.
+# Without a window manager the keyboard focus follows the pointer.
+xdotool mousemove --window "$dialog" 20 20
+sleep 0.2
+program_ticks=$(ticks "$program_pid")
+xvfb_ticks=$(ticks "$xvfb_pid")
+xdotool key Return
+for _ in $(seq 1 3000); do grep -q '^creation: ' "$log" && break; sleep 0.01; done
+program_ticks=$(( $(ticks "$program_pid") - program_ticks ))
+xvfb_ticks=$(( $(ticks "$xvfb_pid") - xvfb_ticks ))
+line=$(grep '^creation: ' "$log" || true)
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+program_pid=
+[ -n "$line" ] || { echo "the window reported no creation run" >&2; cat "$log" >&2; exit 1; }
+
+cli_after=$(cli_rate "$count")
+passes=$(sed -n 's/^creation: \([0-9]*\) passes in \([0-9]*\) ms$/\1/p' <<<"$line")
+ms=$(sed -n 's/^creation: \([0-9]*\) passes in \([0-9]*\) ms$/\2/p' <<<"$line")
+hz=$(getconf CLK_TCK)
+awk -v p="$passes" -v ms="$ms" -v pt="$program_ticks" -v xt="$xvfb_ticks" -v hz="$hz" \
+    -v before="$cli_before" -v after="$cli_after" -v count="$count" -v min="$min_ratio" 'BEGIN {
+  split(before, b, " "); split(after, a, " ");
+  wall = p * 1000 / ms; cpu = p * hz / (pt + xt);
+  cli_wall = (b[1] + a[1]) / 2; cli_cpu = (b[2] + a[2]) / 2;
+  printf "window:       %d passes in %d ms; processor %.2f s (program) + %.2f s (X server)\n",
+         p, ms, pt / hz, xt / hz;
+  printf "              %.1f candidates/s by the clock, %.1f per processor second\n", wall, cpu;
+  printf "command line: %.1f candidates/s by the clock, %.1f per processor second\n",
+         cli_wall, cli_cpu;
+  printf "              (%d puzzles before and after: %.1f and %.1f by the clock)\n",
+         count, b[1], a[1];
+  printf "ratio:        %.2f by the clock, %.2f per processor second (at least %.2f asked)\n",
+         wall / cli_wall, cpu / cli_cpu, min;
+  exit !(cpu / cli_cpu >= min) }'
