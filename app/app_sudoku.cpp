@@ -8,7 +8,7 @@
 #include "app/app_settings.h"
 #include "app/desktop_registration.h"
 #include "app/single_instance.h"
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/dlg_about.h"
 #include "app/doc_manager.h"
 #include "app/file_history.h"

@@ -6,7 +6,7 @@
 #include <wx/config.h>
 #include <wx/filename.h>
 
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/file_history.h"
 #include "app/wx_doc_sudoku.h"
 #include "view/view_sudoku.h"

@@ -7,7 +7,7 @@
 
 #include "app/app_sudoku.h"
 #include "app/art.h"
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/command_table.h"
 #include "app/doc_manager.h"
 #include "app/game_clock.h"

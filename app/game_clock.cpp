@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "app/doc_manager.h"
-#include "app/extra_command_ids.h"
+#include "view/commands/extra_command_ids.h"
 #include "app/frame_main.h"
 #include "app/wx_doc_sudoku.h"
 #include "document/move.h"

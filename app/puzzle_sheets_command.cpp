@@ -17,7 +17,7 @@
 
 #include "app/command_line.h"
 #include "app/doc_manager.h"
-#include "app/extra_command_ids.h"
+#include "view/commands/extra_command_ids.h"
 #include "app/wx_doc_sudoku.h"
 #include "platform/files.h"
 #include "platform/message_box.h"

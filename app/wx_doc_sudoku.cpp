@@ -4,7 +4,7 @@
 #include <wx/window.h>
 
 #include "app/app_sudoku.h"
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/dlg_import.h"
 #include "app/dlg_new_game.h"
 #include "platform/message_box.h"

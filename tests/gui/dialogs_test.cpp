@@ -11,7 +11,7 @@
 
 #include "app/app_sudoku.h"
 #include "app/doc_manager.h"
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/dlg_about.h"
 #include "app/dlg_import.h"
 #include "app/dlg_new_game.h"

@@ -5,7 +5,7 @@
 #include <wx/app.h>
 
 #include "app/app_sudoku.h"
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/dlg_new_game.h"
 #include "app/doc_manager.h"
 #include "app/frame_main.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_sudoku.h"
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/dlg_new_game.h"
 #include "app/doc_manager.h"
 #include "app/wx_doc_sudoku.h"

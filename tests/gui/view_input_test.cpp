@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/wx_doc_sudoku.h"
 #include "cells/shield_globals.h"
 #include "cells/wnd_shield.h"

@@ -4,7 +4,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/frame_main.h"
 #include "app/wx_doc_sudoku.h"
 #include "cells/shield_globals.h"
