@@ -187,7 +187,7 @@ void CFrameMain::OnUpdateViewStatusBar(wxUpdateUIEvent& event) {
 // The configure button has no command behind it: always greyed, pressed in configure mode.
 void CFrameMain::OnUpdateConfigure(wxUpdateUIEvent& event) {
     CWxDocSuDoKu* pDoc = m_pManager->GetGameDocument();
-    event.Check(pDoc && pDoc->m_bConfigure);
+    event.Check(pDoc && pDoc->Game().m_bConfigure);
     event.Enable(false);
 }
 

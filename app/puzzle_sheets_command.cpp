@@ -202,7 +202,7 @@ void BindPrintPuzzles(wxFrame* pFrame, CDocManagerSuDoKu* pManager) {
             // A creation run pumps messages: a second long run waits until it has ended.
             if (pManager->IsBusy() || s_bRunning) return;
             CWxDocSuDoKu* pDoc = pManager->GetGameDocument();
-            CDlgPrintPuzzles dialog(pFrame, pDoc && pDoc->m_bPreferSymmetric);
+            CDlgPrintPuzzles dialog(pFrame, pDoc && pDoc->Game().m_bPreferSymmetric);
             const int nAnswer = dialog.ShowModal();
             if (nAnswer != wxID_OK && nAnswer != IDC_SHEET_PDF) return;
             CSheetRequest request = dialog.Request();

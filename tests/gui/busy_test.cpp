@@ -222,7 +222,7 @@ TEST(CreationRun, ClosingTheWindowStopsTheRunAndClosesAtOnce) {
 
     // The next run is not stopped by the close that was refused.
     Boxes().shown.clear();
-    Doc().Modify(false);
+    WxDoc().Modify(false);
     CProgressCounter whole;
     CreatePuzzle([] {});
     EXPECT_GT(whole.nProgress, 10);

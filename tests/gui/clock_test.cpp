@@ -90,7 +90,7 @@ TEST(GameClock, RunsInPlayPausesInConfigureFreezesWhenSolvedRestartsWithAGame) {
     EXPECT_EQ(nAtSolve, pane.Clock().ElapsedMs());
 
     // A loaded game starts at 0:00, and an hour shows as h:mm:ss.
-    Doc().Modify(false);
+    WxDoc().Modify(false);
     ASSERT_NE(nullptr, App().GetDocManager()->CreateDocument(
                            WriteGame("clock-other.sud", g_szOtherPuzzle), wxDOC_SILENT));
     ASSERT_EQ(g_szOtherPuzzle[2] - '0', Doc().m_board.m_aCells[2]);

@@ -23,7 +23,7 @@ using namespace harness;
 
 namespace {
 
-bool HasGivens(const CWxDocSuDoKu& doc, const char* szPuzzle) {
+bool HasGivens(const CDocSuDoKu& doc, const char* szPuzzle) {
     for (int i = 0; i < 81; ++i) {
         int nDigit = szPuzzle[i] - '0';
         if (doc.m_board.m_abGiven[i] != (nDigit != 0)) return false;

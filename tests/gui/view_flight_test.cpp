@@ -181,7 +181,7 @@ TEST(Flights, AGivenWrittenDuringTheFlyInStaysAway) {
         View().OnCellDigit(CellId(4, 4), 8);
         bWritten = true;
     });
-    Doc().Modify(false);
+    WxDoc().Modify(false);
     Dialogs().Expect("New Game", [](wxDialog& dialog) {
         ClickRadio(dialog, IDC_NEW_MANUAL);
         return wxID_OK;

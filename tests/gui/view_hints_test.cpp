@@ -271,7 +271,7 @@ TEST(ViewReports, RemoveMakesACorrectGiven) {
     OpenPuzzle(g_szPuzzle);
     // A wrong figure of the player's.
     View().OnCellDigit(EMPTY_ID, 9);
-    Doc().Modify(false);
+    WxDoc().Modify(false);
     Shield(3).m_bPressed = true;
     Boxes().answers.push_back(platform::IDYES);
     View().OnCellRemove(EMPTY_ID);
