@@ -8,7 +8,7 @@
 #include "app/app_settings.h"
 #include "app/desktop_registration.h"
 #include "app/single_instance.h"
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/dlg_about.h"
 #include "app/doc_manager.h"
 #include "app/file_history.h"
@@ -144,7 +144,7 @@ bool CAppSuDoKu::RunCommandLine() {
 bool CAppSuDoKu::PrintFile() {
     if (!m_pManager->CreateDocument(wxString::FromUTF8(m_commandLine.strFile), wxDOC_SILENT))
         return false;
-    CPrintoutSuDoKu printout(*GetGameDocument());
+    CPrintoutSuDoKu printout(GetGameDocument()->Game());
     wxPrinter printer;
     // Cancelling the print dialog is the user's choice, not a failure.
     return printer.Print(nullptr, &printout, true) ||
@@ -155,7 +155,8 @@ bool CAppSuDoKu::PrintFileToPdf() {
     if (!m_pManager->CreateDocument(wxString::FromUTF8(m_commandLine.strFile), wxDOC_SILENT))
         return false;
     std::string strError;
-    if (WritePrintedPagePdf(*GetGameDocument(), m_commandLine.strOutput, strError)) return true;
+    if (WritePrintedPagePdf(GetGameDocument()->Game(), m_commandLine.strOutput, strError))
+        return true;
     std::fprintf(stderr, "numora: %s\n", strError.c_str());
     return false;
 }

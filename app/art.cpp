@@ -3,7 +3,7 @@
 #include <wx/bmpbndl.h>
 #include <wx/icon.h>
 
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "resources/embedded.h"
 #include "resources/toolbar/toolbar_images.h"
 

@@ -2,8 +2,8 @@
 
 #include <wx/defs.h>
 
-#include "app/command_ids.h"
-#include "app/extra_command_ids.h"
+#include "view/commands/command_ids.h"
+#include "view/commands/extra_command_ids.h"
 
 namespace commands {
 namespace {

@@ -6,7 +6,7 @@
 #include <wx/config.h>
 #include <wx/filename.h>
 
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/file_history.h"
 #include "app/wx_doc_sudoku.h"
 #include "view/view_sudoku.h"
@@ -65,7 +65,7 @@ CFileHistorySuDoKu* CDocManagerSuDoKu::GetRecentFiles() const {
 bool CDocManagerSuDoKu::IsBusy() const {
     CWxDocSuDoKu* pDoc = GetGameDocument();
     if (!pDoc) return false;
-    if (pDoc->IsBusy()) return true;
+    if (pDoc->Game().IsBusy()) return true;
     // The cell windows' flights pump messages as well: nothing replaces the game meanwhile.
     auto* pView = dynamic_cast<CViewSuDoKu*>(pDoc->GetFirstView());
     return pView && pView->IsFlying();
@@ -97,7 +97,7 @@ wxDocument* CDocManagerSuDoKu::CreateDocument(const wxString& strPathIn, long nF
         if (!pDoc) return nullptr;
         pDoc->SetDocumentName(pTemplate->GetDocumentName());
         pDoc->SetDocumentTemplate(pTemplate);
-        pDoc->SetSettings(m_settings);
+        pDoc->Game().SetSettings(m_settings);
         if (bNew || strPath.empty()) {
             pDoc->OnNewDocument();
             return pDoc;

@@ -3,7 +3,7 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/command_table.h"
 
 CFileHistorySuDoKu::CFileHistorySuDoKu() : wxFileHistory(RECENT_FILES, wxID_FILE1) {}

@@ -7,7 +7,7 @@
 
 #include "app/app_sudoku.h"
 #include "app/art.h"
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/command_table.h"
 #include "app/extra_command_ids.h"
 #include "app/doc_manager.h"
@@ -269,7 +269,7 @@ void CFrameMain::OnUpdateViewStatusBar(wxUpdateUIEvent& event) {
 // The configure button has no command behind it: always greyed, pressed in configure mode.
 void CFrameMain::OnUpdateConfigure(wxUpdateUIEvent& event) {
     CWxDocSuDoKu* pDoc = m_pManager->GetGameDocument();
-    event.Check(pDoc && pDoc->m_bConfigure);
+    event.Check(pDoc && pDoc->Game().m_bConfigure);
     event.Enable(false);
 }
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "app/doc_manager.h"
-#include "app/extra_command_ids.h"
+#include "view/commands/extra_command_ids.h"
 #include "app/frame_main.h"
 #include "app/wx_doc_sudoku.h"
 #include "document/move.h"
@@ -49,7 +49,8 @@ CClockPane::CClockPane(wxFrame* pFrame, CDocManagerSuDoKu* pManager)
 CClockPane::~CClockPane() {
     m_timer.Stop();
     // Only a document that is still the game's can still hold this observer.
-    if (m_pObserved && m_pManager && m_pManager->GetGameDocument() == m_pObserved)
+    CWxDocSuDoKu* pDoc = m_pManager ? m_pManager->GetGameDocument() : nullptr;
+    if (m_pObserved && pDoc && &pDoc->Game() == m_pObserved)
         m_pObserved->RemoveObserver(this);
 }
 
@@ -96,7 +97,8 @@ bool CClockPane::ShouldRun(const CDocSuDoKu* pGame) const {
 }
 
 void CClockPane::Tick() {
-    CDocSuDoKu* pGame = m_pManager->GetGameDocument();
+    CWxDocSuDoKu* pDoc = m_pManager->GetGameDocument();
+    CDocSuDoKu* pGame = pDoc ? &pDoc->Game() : nullptr;
     Observe(pGame);
     m_clock.Update(platform::TickCount(), ShouldRun(pGame));
     if (!m_bShown) return;

@@ -17,7 +17,7 @@
 
 #include "app/command_line.h"
 #include "app/doc_manager.h"
-#include "app/extra_command_ids.h"
+#include "view/commands/extra_command_ids.h"
 #include "app/wx_doc_sudoku.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -202,7 +202,7 @@ void BindPrintPuzzles(wxFrame* pFrame, CDocManagerSuDoKu* pManager) {
             // A creation run pumps messages: a second long run waits until it has ended.
             if (pManager->IsBusy() || s_bRunning) return;
             CWxDocSuDoKu* pDoc = pManager->GetGameDocument();
-            CDlgPrintPuzzles dialog(pFrame, pDoc && pDoc->m_bPreferSymmetric);
+            CDlgPrintPuzzles dialog(pFrame, pDoc && pDoc->Game().m_bPreferSymmetric);
             const int nAnswer = dialog.ShowModal();
             if (nAnswer != wxID_OK && nAnswer != IDC_SHEET_PDF) return;
             CSheetRequest request = dialog.Request();

@@ -4,7 +4,7 @@
 #include <wx/window.h>
 
 #include "app/app_sudoku.h"
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/dlg_import.h"
 #include "app/dlg_new_game.h"
 #include "platform/message_box.h"
@@ -32,21 +32,13 @@ wxBEGIN_EVENT_TABLE(CWxDocSuDoKu, wxDocument)
     EVT_UPDATE_UI(ID_GAME_PREFER_SYMMETRIC, CWxDocSuDoKu::OnUpdatePreferSymmetric)
 wxEND_EVENT_TABLE()
 
-CWxDocSuDoKu::CWxDocSuDoKu() = default;
+CWxDocSuDoKu::CWxDocSuDoKu() { m_game.SetHooks(this); }
 
-void CWxDocSuDoKu::SetModifiedFlag(bool bModified) { Modify(bModified); }
+void CWxDocSuDoKu::Modify(bool bModified) { m_game.SetModifiedFlag(bModified); }
 
-void CWxDocSuDoKu::Modify(bool bModified) {
-    CDocSuDoKu::SetModifiedFlag(bModified);
-    wxDocument::Modify(bModified);
-}
+void CWxDocSuDoKu::OnModifiedChanged(bool bModified) { wxDocument::Modify(bModified); }
 
-std::string CWxDocSuDoKu::GetPathName() const {
-    return GetDocumentSaved() ? Utf8(GetFilename()) : std::string();
-}
-
-void CWxDocSuDoKu::SetPathName(const std::string& strPath) {
-    CDocSuDoKu::SetPathName(strPath);
+void CWxDocSuDoKu::OnPathNameChanged(const std::string& strPath) {
     if (strPath.empty()) {
         wxDocManager* pManager = GetDocumentManager();
         wxString strTitle = pManager ? pManager->MakeNewDocumentName() : wxString("Untitled");
@@ -62,9 +54,9 @@ void CWxDocSuDoKu::SetPathName(const std::string& strPath) {
 }
 
 bool CWxDocSuDoKu::OnNewDocument() {
-    if (g_bFirstNewDocument) return CDocSuDoKu::OnNewDocument(nullptr);
+    if (g_bFirstNewDocument) return m_game.OnNewDocument(nullptr);
     CDlgNewGame dialog(DialogParent());
-    bool bResult = CDocSuDoKu::OnNewDocument(&dialog);
+    bool bResult = m_game.OnNewDocument(&dialog);
     // The creation run may have pumped a close of the window; it can go ahead now.
     if (auto* pApp = dynamic_cast<CAppSuDoKu*>(wxApp::GetInstance())) pApp->OnRunEnded();
     return bResult;
@@ -75,12 +67,7 @@ void CWxDocSuDoKu::OnBusyChanged() {
 }
 
 bool CWxDocSuDoKu::OnOpenDocument(const wxString& strFile) {
-    return CDocSuDoKu::OnOpenDocument(Utf8(strFile));
-}
-
-// wx's save: the game's through DoSaveDocument, then wx's own state of a saved file.
-bool CWxDocSuDoKu::OnSaveDocument(const wxString& strFile) {
-    return wxDocument::OnSaveDocument(strFile);
+    return m_game.OnOpenDocument(Utf8(strFile));
 }
 
 bool CWxDocSuDoKu::Save() {
@@ -89,7 +76,7 @@ bool CWxDocSuDoKu::Save() {
 }
 
 bool CWxDocSuDoKu::DoSaveDocument(const wxString& strFile) {
-    return CDocSuDoKu::OnSaveDocument(Utf8(strFile));
+    return m_game.OnSaveDocument(Utf8(strFile));
 }
 
 bool CWxDocSuDoKu::OnSaveModified() {
@@ -113,31 +100,31 @@ bool CWxDocSuDoKu::OnCloseDocument() {
 }
 
 void CWxDocSuDoKu::OnUndo(wxCommandEvent&) {
-    if (CanUndo()) OnEditUndo();
+    if (m_game.CanUndo()) m_game.OnEditUndo();
 }
 
 void CWxDocSuDoKu::OnRedo(wxCommandEvent&) {
-    if (CanRedo()) OnEditRedo();
+    if (m_game.CanRedo()) m_game.OnEditRedo();
 }
 
-void CWxDocSuDoKu::OnClearSolution(wxCommandEvent&) { OnEditClearSolution(); }
-void CWxDocSuDoKu::OnEraseAll(wxCommandEvent&) { OnEditEraseAll(); }
-void CWxDocSuDoKu::OnPreferSymmetric(wxCommandEvent&) { OnGamePreferSymmetric(); }
-void CWxDocSuDoKu::OnCheckSolvable(wxCommandEvent&) { CDocSuDoKu::OnCheckSolvable(); }
-void CWxDocSuDoKu::OnExportHtml(wxCommandEvent&) { OnFileExportHtml(); }
-void CWxDocSuDoKu::OnOnlineSolver(wxCommandEvent&) { CDocSuDoKu::OnOnlineSolver(); }
+void CWxDocSuDoKu::OnClearSolution(wxCommandEvent&) { m_game.OnEditClearSolution(); }
+void CWxDocSuDoKu::OnEraseAll(wxCommandEvent&) { m_game.OnEditEraseAll(); }
+void CWxDocSuDoKu::OnPreferSymmetric(wxCommandEvent&) { m_game.OnGamePreferSymmetric(); }
+void CWxDocSuDoKu::OnCheckSolvable(wxCommandEvent&) { m_game.OnCheckSolvable(); }
+void CWxDocSuDoKu::OnExportHtml(wxCommandEvent&) { m_game.OnFileExportHtml(); }
+void CWxDocSuDoKu::OnOnlineSolver(wxCommandEvent&) { m_game.OnOnlineSolver(); }
 
 void CWxDocSuDoKu::OnImport(wxCommandEvent&) {
-    if (IsBusy()) return;
+    if (m_game.IsBusy()) return;
     // As New and Open do: a modified game is offered for saving before anything else.
     if (!OnSaveModified()) return;
     CDlgImport dialog(DialogParent());
-    if (OnFileImport(dialog)) Modify(false);
+    if (m_game.OnFileImport(dialog)) Modify(false);
 }
 
-void CWxDocSuDoKu::OnUpdateUndo(wxUpdateUIEvent& event) { event.Enable(CanUndo()); }
-void CWxDocSuDoKu::OnUpdateRedo(wxUpdateUIEvent& event) { event.Enable(CanRedo()); }
+void CWxDocSuDoKu::OnUpdateUndo(wxUpdateUIEvent& event) { event.Enable(m_game.CanUndo()); }
+void CWxDocSuDoKu::OnUpdateRedo(wxUpdateUIEvent& event) { event.Enable(m_game.CanRedo()); }
 
 void CWxDocSuDoKu::OnUpdatePreferSymmetric(wxUpdateUIEvent& event) {
-    event.Check(m_bPreferSymmetric);
+    event.Check(m_game.m_bPreferSymmetric);
 }

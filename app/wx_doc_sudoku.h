@@ -1,37 +1,28 @@
-// The game document as the wx document manager sees it: the game's own operations, with wx's
-// modified flag, file name and title kept in step.
-//
-// Both bases use some of the same names. On this class each name has one meaning:
-// - IsModified, SetModifiedFlag, Modify: one flag; the override of IsModified serves both bases.
-// - OnOpenDocument, OnSaveDocument: wx's, taking a file name; they reach the game's through
-//   DoSaveDocument and CDocSuDoKu::OnOpenDocument, and the game's SetPathName keeps wx's file
-//   name and title in step. (Unqualified, OnSaveDocument would name both bases' at once.)
-// - UpdateAllViews(hint): the game's hints, which the view hears as an observer; wx's
-//   UpdateAllViews(sender, hint), reached through a wxDocument pointer, repaints the same view.
+// The game document as the wx document manager sees it: a wx document holding the game, with
+// wx's modified flag, file name and title kept in step through the game's hooks.
 #pragma once
 
 #include <wx/docview.h>
 
 #include "document/doc_sudoku.h"
+#include "view/game_holder.h"
 
-class CWxDocSuDoKu : public wxDocument, public CDocSuDoKu {
+class CWxDocSuDoKu : public wxDocument, public IGameHolder, private IDocHooks {
 public:
     CWxDocSuDoKu();
 
-    // One flag for both sides: the game marks itself modified through wx's flag.
-    bool IsModified() const override { return wxDocument::IsModified(); }
-    void SetModifiedFlag(bool bModified = true) override;
+    CDocSuDoKu& Game() override { return m_game; }
+    const CDocSuDoKu& Game() const { return m_game; }
+
+    // One flag, the game's: wx's own follows it through the hooks.
+    bool IsModified() const override { return m_game.IsModified(); }
     void Modify(bool bModified) override;
-    // The game's path is wx's file name; an untitled game carries the default title.
-    std::string GetPathName() const override;
-    void SetPathName(const std::string& strPath) override;
 
     // The game's New Game flow; the first request of the process shows no dialog. Cancel leaves
     // the game, its name and its state as they were.
     bool OnNewDocument() override;
     void OnBusyChanged() override;
     bool OnOpenDocument(const wxString& strFile) override;
-    bool OnSaveDocument(const wxString& strFile) override;
     // Save writes the file also when nothing changed since the last save.
     bool Save() override;
     bool DoSaveDocument(const wxString& strFile) override;
@@ -39,10 +30,12 @@ public:
     // The document lives as long as the process: closing only asks to save.
     bool OnCloseDocument() override;
 
-    // The game's update hints (see above).
-    using CDocSuDoKu::UpdateAllViews;
-
 private:
+    // The game's hooks: wx's flag follows the game's; the game's path is wx's file name, and an
+    // untitled game carries the default title.
+    void OnModifiedChanged(bool bModified) override;
+    void OnPathNameChanged(const std::string& strPath) override;
+
     void OnUndo(wxCommandEvent&);
     void OnRedo(wxCommandEvent&);
     void OnClearSolution(wxCommandEvent&);
@@ -55,6 +48,8 @@ private:
     void OnUpdateUndo(wxUpdateUIEvent& event);
     void OnUpdateRedo(wxUpdateUIEvent& event);
     void OnUpdatePreferSymmetric(wxUpdateUIEvent& event);
+
+    CDocSuDoKu m_game;
 
     wxDECLARE_EVENT_TABLE();
 };

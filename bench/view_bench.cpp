@@ -14,13 +14,20 @@
 #include "cells/wnd_shield.h"
 #include "document/doc_sudoku.h"
 #include "document/move.h"
+#include "view/game_holder.h"
 #include "view/view_sudoku.h"
 #include "bench/wx_bench_main.h"
 
 namespace {
 
-// The game document as a wx document, as the program has it.
-class CBenchDoc : public wxDocument, public CDocSuDoKu {};
+// A wx document holding the game, as the program has it.
+class CBenchDoc : public wxDocument, public IGameHolder {
+public:
+    CDocSuDoKu& Game() override { return m_game; }
+
+private:
+    CDocSuDoKu m_game;
+};
 
 const char* const PUZZLE =
     "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
@@ -34,21 +41,22 @@ void BuildGame() {
     g_pFrame = new wxFrame(nullptr, wxID_ANY, "bench", wxPoint(0, 0), wxSize(800, 630));
     wxTheApp->SetTopWindow(g_pFrame);
     g_pDoc = new CBenchDoc;
-    CBoard& board = g_pDoc->m_board;
+    CDocSuDoKu& game = g_pDoc->Game();
+    CBoard& board = game.m_board;
     for (int i = 0; i < 81; ++i) {
         const int d = PUZZLE[i] - '0';
         board.m_aSolution[i] = board.m_aCells[i] = d;
         board.m_abGiven[i] = d != 0;
     }
     board.Solve();
-    g_pDoc->m_bConfigure = false;
-    g_pDoc->RefreshProperties();
+    game.m_bConfigure = false;
+    game.RefreshProperties();
     g_pView = new CViewSuDoKu;
     g_pView->SetDocument(g_pDoc);
     g_pView->OnCreate(g_pDoc, 0);
     g_pFrame->Show();
-    for (int i : {2, 3, 5, 6, 7, 8}) g_pDoc->SetDigit(i / 9, i % 9, board.m_aSolution[i]);
-    for (int i = 20; i < 60; i += 3) g_pDoc->SetCandidate(i / 9, i % 9, 1 + i % 9, false);
+    for (int i : {2, 3, 5, 6, 7, 8}) game.SetDigit(i / 9, i % 9, board.m_aSolution[i]);
+    for (int i = 20; i < 60; i += 3) game.SetCandidate(i / 9, i % 9, 1 + i % 9, false);
     g_pView->OnDocumentUpdate(HINT_CELLS_CHANGED);
     g_bShowCandidates = true;
     g_pView->m_bRedLines = true;

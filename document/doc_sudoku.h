@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/doc_dialogs.h"
+#include "document/doc_hooks.h"
 #include "document/doc_observer.h"
 #include "document/doc_settings.h"
 #include "document/move.h"
@@ -44,12 +45,20 @@ public:
     void SetSettings(const CDocSettings& settings) { m_settings = settings; }
     const CDocSettings& Settings() const { return m_settings; }
 
-    // The modified flag. Virtual so that a framework document can keep its own flag in step.
-    virtual bool IsModified() const { return m_bModified; }
-    virtual void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
-    // The file the game belongs to; empty while untitled. Virtual for the same reason.
-    virtual std::string GetPathName() const { return m_strPathName; }
-    virtual void SetPathName(const std::string& strPath) { m_strPathName = strPath; }
+    // A framework document that holds the game hears of every change of the two below.
+    void SetHooks(IDocHooks* pHooks) { m_pHooks = pHooks; }
+    // The modified flag.
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool bModified = true) {
+        m_bModified = bModified;
+        if (m_pHooks) m_pHooks->OnModifiedChanged(bModified);
+    }
+    // The file the game belongs to; empty while untitled.
+    std::string GetPathName() const { return m_strPathName; }
+    void SetPathName(const std::string& strPath) {
+        m_strPathName = strPath;
+        if (m_pHooks) m_pHooks->OnPathNameChanged(strPath);
+    }
 
     // --- Moves and history ---
     void SetDigit(int nRow, int nCol, int nDigit);
@@ -132,4 +141,5 @@ protected:
     std::string m_strPathName;
     CDocSettings m_settings;
     std::vector<IDocObserver*> m_observers;
+    IDocHooks* m_pHooks = nullptr;
 };

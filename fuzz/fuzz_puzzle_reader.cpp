@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/puzzle_reader.h"
+#include "document/puzzle_line.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     // One line on its own: the count and the first 81 cells.
     int aCells[81];
     for (int& n : aCells) n = -7;
-    const int nFound = cli::ParsePuzzleLine(strBytes, aCells);
+    const int nFound = ParsePuzzleLine(strBytes, aCells);
     int nCount = 0;
     for (char ch : strBytes) {
         int nCell = CellOf(ch);
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     }
     Check(nFound == nCount, "the line's cells are counted");
     for (int i = nCount; i < 81; ++i) Check(aCells[i] == -7, "nothing beyond the cells is written");
-    Check(cli::FormatCells(aCells).size() == 81 || nCount < 81, "a puzzle formats to 81 cells");
+    Check(FormatCells(aCells).size() == 81 || nCount < 81, "a puzzle formats to 81 cells");
 
     // The same bytes as a file of lines.
     std::vector<Expected> expected;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "cli/puzzle_reader.h"
+#include "document/puzzle_line.h"
 #include "engine/board.h"
 
 namespace {
@@ -89,9 +89,9 @@ bool ReadSheetPuzzles(const std::string& strText, std::vector<CSheetPuzzle>& aPu
     int nLine = 0;
     while (std::getline(in, strLine)) {
         ++nLine;
-        if (cli::IsSkippedLine(strLine)) continue;
+        if (IsSkippedLine(strLine)) continue;
         CSheetPuzzle puzzle;
-        const int nFound = cli::ParsePuzzleLine(strLine, puzzle.aGivens);
+        const int nFound = ParsePuzzleLine(strLine, puzzle.aGivens);
         if (nFound != 81) {
             strError = "line " + std::to_string(nLine) + ": expected 81 cells, found " +
                        std::to_string(nFound);

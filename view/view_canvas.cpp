@@ -9,7 +9,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
 
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "view/view_sudoku.h"
 
 CWndViewCanvas::CWndViewCanvas(wxWindow* pParent, CViewSuDoKu* pView)

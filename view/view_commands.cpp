@@ -2,8 +2,8 @@
 // the colour schemes, the eye catcher and the web pages.
 #include <cstdio>
 
-#include "app/command_ids.h"
-#include "app/extra_command_ids.h"
+#include "view/commands/command_ids.h"
+#include "view/commands/extra_command_ids.h"
 #include "cells/shield_globals.h"
 #include "cells/wnd_shield.h"
 #include "document/doc_sudoku.h"

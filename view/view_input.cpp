@@ -5,7 +5,7 @@
 
 #include <wx/menu.h>
 
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "cells/shield_globals.h"
 #include "cells/wnd_shield.h"
 #include "document/doc_sudoku.h"

@@ -2,7 +2,7 @@
 
 #include <wx/menu.h>
 
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 
 wxMenu* BuildViewMenu(bool bConfigure, bool bDeveloperMenu, bool bShowSolution) {
     if (!bConfigure && !bDeveloperMenu) return nullptr;

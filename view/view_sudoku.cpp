@@ -7,6 +7,7 @@
 #include "cells/wnd_shield.h"
 #include "cells/wnd_weblink.h"
 #include "document/doc_sudoku.h"
+#include "view/game_holder.h"
 #include "view/printout_sudoku.h"
 
 const char* const g_szWindowTitle = "The Sudoku Numora IIIc";
@@ -45,7 +46,8 @@ CViewSuDoKu::~CViewSuDoKu() {
 }
 
 CDocSuDoKu* CViewSuDoKu::GetGame() const {
-    return dynamic_cast<CDocSuDoKu*>(GetDocument());
+    auto* pHolder = dynamic_cast<IGameHolder*>(GetDocument());
+    return pHolder ? &pHolder->Game() : nullptr;
 }
 
 bool CViewSuDoKu::IsConfigure() const {

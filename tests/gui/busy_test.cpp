@@ -8,7 +8,7 @@
 #include <wx/toolbar.h>
 
 #include "app/app_sudoku.h"
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/command_table.h"
 #include "app/dlg_new_game.h"
 #include "app/doc_manager.h"
@@ -241,7 +241,7 @@ TEST(CreationRun, ClosingTheWindowStopsTheRunAndClosesAtOnce) {
 
     // The next run is not stopped by the close that was refused.
     Boxes().shown.clear();
-    Doc().Modify(false);
+    WxDoc().Modify(false);
     CProgressCounter whole;
     CreatePuzzle([] {});
     EXPECT_GT(whole.nProgress, 10);

@@ -5,7 +5,7 @@
 #include "app/app_sudoku.h"
 #include "app/dlg_new_game.h"
 #include "app/doc_manager.h"
-#include "app/extra_command_ids.h"
+#include "view/commands/extra_command_ids.h"
 #include "app/frame_main.h"
 #include "app/game_clock.h"
 #include "app/wx_doc_sudoku.h"
@@ -91,7 +91,7 @@ TEST(GameClock, RunsInPlayPausesInConfigureFreezesWhenSolvedRestartsWithAGame) {
     EXPECT_EQ(nAtSolve, pane.Clock().ElapsedMs());
 
     // A loaded game starts at 0:00, and an hour shows as h:mm:ss.
-    Doc().Modify(false);
+    WxDoc().Modify(false);
     ASSERT_NE(nullptr, App().GetDocManager()->CreateDocument(
                            WriteGame("clock-other.sud", g_szOtherPuzzle), wxDOC_SILENT));
     ASSERT_EQ(g_szOtherPuzzle[2] - '0', Doc().m_board.m_aCells[2]);

@@ -11,7 +11,7 @@
 
 #include "app/app_sudoku.h"
 #include "app/doc_manager.h"
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/dlg_about.h"
 #include "app/dlg_import.h"
 #include "app/dlg_new_game.h"
@@ -23,7 +23,7 @@ using namespace harness;
 
 namespace {
 
-bool HasGivens(const CWxDocSuDoKu& doc, const char* szPuzzle) {
+bool HasGivens(const CDocSuDoKu& doc, const char* szPuzzle) {
     for (int i = 0; i < 81; ++i) {
         int nDigit = szPuzzle[i] - '0';
         if (doc.m_board.m_abGiven[i] != (nDigit != 0)) return false;

@@ -14,7 +14,7 @@
 
 #include "app/app_settings.h"
 #include "app/app_sudoku.h"
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/dlg_import.h"
 #include "app/dlg_new_game.h"
 #include "app/doc_manager.h"
@@ -31,10 +31,10 @@ using namespace harness;
 TEST(SingleDocument, NewOpenAndImportReuseTheDocumentAndTheView) {
     ResetGame();
     CDocManagerSuDoKu* pManager = App().GetDocManager();
-    CWxDocSuDoKu* pDoc = &Doc();
+    CWxDocSuDoKu* pDoc = &WxDoc();
     CViewSuDoKu* pView = &View();
     wxWindow* pCanvas = pView->GetCanvas();
-    pDoc->m_bPreferSymmetric = true;
+    pDoc->Game().m_bPreferSymmetric = true;
 
     Dialogs().Expect("New Game", [](wxDialog& dialog) {
         ClickRadio(dialog, IDC_NEW_MANUAL);
@@ -51,12 +51,12 @@ TEST(SingleDocument, NewOpenAndImportReuseTheDocumentAndTheView) {
     EXPECT_TRUE(Dialogs().AllAnswered());
 
     EXPECT_EQ(1u, pManager->GetDocuments().GetCount());
-    EXPECT_EQ(pDoc, &Doc());
+    EXPECT_EQ(pDoc, &WxDoc());
     EXPECT_EQ(pView, &View());
     EXPECT_EQ(1u, pDoc->GetViews().GetCount());
     EXPECT_EQ(pCanvas, View().GetCanvas());
     // What no flow resets carries over, as on the one document of the process.
-    EXPECT_TRUE(pDoc->m_bPreferSymmetric);
+    EXPECT_TRUE(pDoc->Game().m_bPreferSymmetric);
     // The view followed every step: it shows the imported game, its givens' windows away.
     for (int nCell = 0; nCell < 81; ++nCell) {
         CWndShield* pShield = View().m_aShield[nCell];
@@ -181,35 +181,36 @@ TEST(SingleDocument, EmptyFileChangesNothingWhicheverWayItComes) {
         EXPECT_EQ(strEmpty, pHistory->GetHistoryFile(0));
         EXPECT_EQ(strGood, pHistory->GetHistoryFile(1));
     }
-    Doc().Modify(false);
+    WxDoc().Modify(false);
 }
 
-// The names both bases of the program's document use mean one thing on it: the flag is one
-// flag, and saving and opening by name keep the game and wx's file name and title in step.
+// The wx document and the game it holds stay in step: the flag is one flag, and saving and
+// opening by name keep the game and wx's file name and title in step.
 TEST(SingleDocument, SharedNamesKeepTheGameAndTheFrameworkInStep) {
     ResetGame();
     std::string strGame = WriteGame("shared.sud", g_szPuzzle);
     ASSERT_NE(nullptr, App().GetDocManager()->CreateDocument(strGame, wxDOC_SILENT));
-    CWxDocSuDoKu& doc = Doc();
-    doc.SetDigit(0, 2, 4);
-    EXPECT_TRUE(static_cast<wxDocument&>(doc).IsModified());
-    EXPECT_TRUE(static_cast<CDocSuDoKu&>(doc).IsModified());
+    CWxDocSuDoKu& doc = WxDoc();
+    CDocSuDoKu& game = Doc();
+    game.SetDigit(0, 2, 4);
+    EXPECT_TRUE(doc.wxDocument::IsModified());
+    EXPECT_TRUE(game.IsModified());
 
     std::string strCopy = TempDir() + "/shared-copy.sud";
     ASSERT_TRUE(doc.OnSaveDocument(strCopy));
-    EXPECT_FALSE(static_cast<wxDocument&>(doc).IsModified());
-    EXPECT_FALSE(static_cast<CDocSuDoKu&>(doc).IsModified());
+    EXPECT_FALSE(doc.wxDocument::IsModified());
+    EXPECT_FALSE(game.IsModified());
     EXPECT_TRUE(doc.GetDocumentSaved());
     EXPECT_EQ(strCopy, doc.GetFilename().utf8_string());
-    EXPECT_EQ(strCopy, doc.GetPathName());
+    EXPECT_EQ(strCopy, game.GetPathName());
     EXPECT_EQ("shared-copy.sud - The Sudoku Numora IIIc", Frame().GetTitle());
 
     ResetGame();
     ASSERT_TRUE(doc.OnOpenDocument(strCopy));
-    EXPECT_EQ(4, doc.m_board.m_aCells[2]);
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(4, game.m_board.m_aCells[2]);
+    EXPECT_FALSE(game.IsModified());
     EXPECT_EQ(strCopy, doc.GetFilename().utf8_string());
-    EXPECT_EQ(strCopy, doc.GetPathName());
+    EXPECT_EQ(strCopy, game.GetPathName());
     EXPECT_EQ("shared-copy.sud - The Sudoku Numora IIIc", Frame().GetTitle());
 }
 

@@ -6,7 +6,7 @@
 
 #include "app/app_sudoku.h"
 #include "app/doc_manager.h"
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/frame_main.h"
 #include "app/wx_doc_sudoku.h"
 #include "harness.h"

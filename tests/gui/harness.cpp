@@ -66,7 +66,8 @@ namespace harness {
 
 CAppSuDoKu& App() { return TheApp(); }
 CFrameMain& Frame() { return *App().GetMainFrame(); }
-CWxDocSuDoKu& Doc() { return *App().GetGameDocument(); }
+CDocSuDoKu& Doc() { return WxDoc().Game(); }
+CWxDocSuDoKu& WxDoc() { return *App().GetGameDocument(); }
 CViewSuDoKu& View() { return *App().GetView(); }
 
 void SendCommand(int nId) {
@@ -148,8 +149,8 @@ std::string WriteGame(const std::string& strName, const std::string& strPuzzle) 
 
 void ResetGame() {
     Dialogs().Clear();
-    CWxDocSuDoKu& doc = Doc();
-    doc.Modify(false);
+    WxDoc().Modify(false);
+    CDocSuDoKu& doc = Doc();
     // Erase All asks first on a board with figures: the answer is Yes.
     Boxes().answers.clear();
     doc.OnEditEraseAll();

@@ -16,6 +16,7 @@
 
 class CAppSuDoKu;
 class CFrameMain;
+class CDocSuDoKu;
 class CWxDocSuDoKu;
 class CViewSuDoKu;
 
@@ -63,7 +64,9 @@ namespace harness {
 
 CAppSuDoKu& App();
 CFrameMain& Frame();
-CWxDocSuDoKu& Doc();
+// The game, and the wx document that holds it.
+CDocSuDoKu& Doc();
+CWxDocSuDoKu& WxDoc();
 CViewSuDoKu& View();
 CScriptedDialogs& Dialogs();
 platform::fakes::CRecordingMessageBox& Boxes();

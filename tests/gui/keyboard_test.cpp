@@ -4,8 +4,8 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
-#include "app/command_ids.h"
-#include "app/extra_command_ids.h"
+#include "view/commands/command_ids.h"
+#include "view/commands/extra_command_ids.h"
 #include "app/frame_main.h"
 #include "app/wx_doc_sudoku.h"
 #include "cells/shield_globals.h"

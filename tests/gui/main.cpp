@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         harness::PumpUntil([] { return harness::Frame().IsShownOnScreen(); });
         nResult = RUN_ALL_TESTS();
         if (CFrameMain* pFrame = TheApp().GetMainFrame()) {
-            harness::Doc().Modify(false);
+            harness::WxDoc().Modify(false);
             pFrame->Close(true);
             harness::Pump();
         }

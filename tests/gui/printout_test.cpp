@@ -13,7 +13,7 @@
 #include <wx/imagpng.h>
 
 #include "app/app_sudoku.h"
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/doc_manager.h"
 #include "app/wx_doc_sudoku.h"
 #include "cells/shield_globals.h"

@@ -7,7 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "app/app_sudoku.h"
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/dlg_import.h"
 #include "app/dlg_new_game.h"
 #include "app/doc_manager.h"

@@ -9,7 +9,7 @@
 #include <regex>
 
 #include "app/command_line.h"
-#include "app/extra_command_ids.h"
+#include "view/commands/extra_command_ids.h"
 #include "app/frame_main.h"
 #include "app/puzzle_sheets_command.h"
 #include "app/wx_doc_sudoku.h"

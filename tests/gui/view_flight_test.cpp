@@ -5,7 +5,7 @@
 #include <wx/app.h>
 
 #include "app/app_sudoku.h"
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/dlg_new_game.h"
 #include "app/doc_manager.h"
 #include "app/frame_main.h"
@@ -181,7 +181,7 @@ TEST(Flights, AGivenWrittenDuringTheFlyInStaysAway) {
         View().OnCellDigit(CellId(4, 4), 8);
         bWritten = true;
     });
-    Doc().Modify(false);
+    WxDoc().Modify(false);
     Dialogs().Expect("New Game", [](wxDialog& dialog) {
         ClickRadio(dialog, IDC_NEW_MANUAL);
         return wxID_OK;

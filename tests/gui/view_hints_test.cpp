@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_sudoku.h"
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/dlg_new_game.h"
 #include "app/doc_manager.h"
 #include "app/wx_doc_sudoku.h"
@@ -273,7 +273,7 @@ TEST(ViewReports, RemoveMakesACorrectGiven) {
     OpenPuzzle(g_szPuzzle);
     // A wrong figure of the player's.
     View().OnCellDigit(EMPTY_ID, 9);
-    Doc().Modify(false);
+    WxDoc().Modify(false);
     Shield(3).m_bPressed = true;
     Boxes().answers.push_back(platform::IDYES);
     View().OnCellRemove(EMPTY_ID);

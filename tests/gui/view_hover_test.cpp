@@ -7,7 +7,7 @@
 #include <wx/eventfilter.h>
 #include <wx/region.h>
 
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/frame_main.h"
 #include "app/wx_doc_sudoku.h"
 #include "cells/wnd_shield.h"

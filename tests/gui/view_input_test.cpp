@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/wx_doc_sudoku.h"
 #include "cells/shield_globals.h"
 #include "cells/wnd_shield.h"
@@ -155,7 +155,7 @@ TEST(ViewMenu, ItemsByModeAndLock) {
 TEST(ViewMenu, HideTheGivenUnderThePointer) {
     FreshBoard();
     View().OnCellDigit(CellId(1, 1), 6);
-    Doc().Modify(false);
+    WxDoc().Modify(false);
     CRect rc = View().CellRect(1, 1);
     std::unique_ptr<wxMenu> pMenu(View().BuildContextMenu(rc.left + 5, rc.top + 5));
     ASSERT_NE(nullptr, pMenu);
@@ -167,7 +167,7 @@ TEST(ViewMenu, HideTheGivenUnderThePointer) {
     EXPECT_EQ(" 0 visible cells", Doc().GetProperty(1));
 
     View().OnCellDigit(CellId(2, 2), 6);
-    Doc().Modify(false);
+    WxDoc().Modify(false);
     pMenu.reset(View().BuildContextMenu(3, 3));
     EXPECT_EQ(-1, View().m_nHideRow);
     SendCommand(ID_VIEW_HIDE);
@@ -270,7 +270,7 @@ TEST(DeveloperCommands, ShowSolutionHintAndAutohint) {
         SendCommand(nId);
     EXPECT_EQ(1u, Boxes().shown.size());
 
-    Doc().Modify(false);
+    WxDoc().Modify(false);
     Sound().played.clear();
     SendCommand(ID_DEV_AUTOHINT);
     // The easy puzzle is solved by the steps, outside the history; the game is modified.

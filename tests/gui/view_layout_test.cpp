@@ -4,7 +4,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 #include "app/frame_main.h"
 #include "app/wx_doc_sudoku.h"
 #include "cells/shield_globals.h"
@@ -205,13 +205,13 @@ TEST(ViewLayout, TheFirstBoardOffersEveryCandidate) {
     // A view of its own, as the program's start creates it, on the empty game.
     FreshBoard();
     CViewSuDoKu* pView = new CViewSuDoKu;
-    pView->SetDocument(&Doc());
-    ASSERT_TRUE(pView->OnCreate(&Doc(), 0));
+    pView->SetDocument(&WxDoc());
+    ASSERT_TRUE(pView->OnCreate(&WxDoc(), 0));
     for (int nCell = 0; nCell < 81; ++nCell)
         for (int d = 1; d <= 9; ++d) EXPECT_TRUE(pView->m_aShield[nCell]->m_abCandPossible[d]);
     wxWindow* pCanvas = pView->GetCanvas();
     pView->OnClose(true);
-    Doc().RemoveView(pView);
+    WxDoc().RemoveView(pView);
     delete pView;
     pCanvas->Destroy();
     View().Activate(true);

@@ -27,7 +27,7 @@ void SetClientHeight(int nHeight) {
 
 void OpenPuzzle(const std::string& strPuzzle) {
     std::string strPath = WriteGame("view.sud", strPuzzle);
-    Doc().Modify(false);
+    WxDoc().Modify(false);
     ASSERT_NE(nullptr, App().GetDocManager()->CreateDocument(strPath, wxDOC_SILENT));
     ASSERT_FALSE(View().IsFlying());
 }

@@ -2,7 +2,7 @@
 // commands and outside both the numbers mapped from the resources and wx's own block 4999..5999.
 #pragma once
 
-#include "app/command_ids.h"
+#include "view/commands/command_ids.h"
 
 enum : int {
     ID_VIEW_CONFLICTS = 6201,
