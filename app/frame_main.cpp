@@ -9,7 +9,7 @@
 #include "app/art.h"
 #include "view/commands/command_ids.h"
 #include "app/command_table.h"
-#include "app/extra_command_ids.h"
+#include "view/commands/extra_command_ids.h"
 #include "app/doc_manager.h"
 #include "app/game_clock.h"
 #include "app/puzzle_clipboard.h"

@@ -5,7 +5,7 @@
 #include <wx/frame.h>
 
 #include "app/doc_manager.h"
-#include "app/extra_command_ids.h"
+#include "view/commands/extra_command_ids.h"
 #include "app/wx_doc_sudoku.h"
 #include "platform/message_box.h"
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "app/extra_command_ids.h"
+#include "view/commands/extra_command_ids.h"
 #include "cells/wnd_shield.h"
 #include "document/doc_sudoku.h"
 #include "view/view_sudoku.h"

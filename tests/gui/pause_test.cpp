@@ -3,7 +3,7 @@
 
 #include "app/app_sudoku.h"
 #include "app/doc_manager.h"
-#include "app/extra_command_ids.h"
+#include "view/commands/extra_command_ids.h"
 #include "app/frame_main.h"
 #include "app/game_clock.h"
 #include "app/wx_doc_sudoku.h"

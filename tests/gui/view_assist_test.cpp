@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/app_sudoku.h"
-#include "app/command_ids.h"
-#include "app/extra_command_ids.h"
+#include "view/commands/command_ids.h"
+#include "view/commands/extra_command_ids.h"
 #include "app/frame_main.h"
 #include "app/wx_doc_sudoku.h"
 #include "cells/shield_globals.h"
