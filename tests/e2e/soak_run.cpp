@@ -29,6 +29,14 @@ bool Inside(const CBox& box, int x, int y) {
     return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
 }
 
+// How long the process has waited for a processor while runnable, in ms.
+long QueuedMs(int nPid) {
+    std::ifstream schedstat("/proc/" + std::to_string(nPid) + "/schedstat");
+    long long nOnCpu = 0, nQueued = 0;
+    schedstat >> nOnCpu >> nQueued;
+    return static_cast<long>(nQueued / 1000000);
+}
+
 }  // namespace
 
 long ResidentKb(int nPid) {
@@ -93,7 +101,21 @@ bool CSoakRun::Healthy() {
     // A ping a second is enough to see a hang of 5 s.
     if (Clock::now() - m_lastPing < std::chrono::seconds(1)) return true;
     m_lastPing = Clock::now();
-    if (!m_wm.Ping(main->nId, PING_TIMEOUT_MS)) {
+    // The 5 s do not count the time the program waited for a processor: on a busy machine
+    // (and under nice) a program that runs fine may wait that long.
+    const auto sent = Clock::now();
+    const long nQueuedBefore = QueuedMs(m_session.Program().Pid());
+    const long nStamp = m_wm.SendPing(main->nId);
+    bool bAnswered = m_wm.AwaitPong(nStamp, PING_TIMEOUT_MS);
+    while (!bAnswered) {
+        const long nAllowed =
+            PING_TIMEOUT_MS + QueuedMs(m_session.Program().Pid()) - nQueuedBefore;
+        const long nWaited = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 Clock::now() - sent).count();
+        if (nWaited >= nAllowed || nWaited > 10 * PING_TIMEOUT_MS) break;
+        bAnswered = m_wm.AwaitPong(nStamp, static_cast<int>(nAllowed - nWaited));
+    }
+    if (!bAnswered) {
         m_session.Shot("hang", m_session.Grab({0, 0, 1280, 1024}));
         ADD_FAILURE() << "the main window did not answer a ping within " << PING_TIMEOUT_MS
                       << " ms (a hang)";

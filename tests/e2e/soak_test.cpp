@@ -128,7 +128,13 @@ public:
         CWorkingFolder working(m_session.Path("work"));
         const std::string strGame = m_session.Path("work/soak.sud");
         ASSERT_TRUE(WriteFileBytes(strGame, SudBytes(GameFromPuzzle(PUZZLE))));
-        ASSERT_TRUE(m_session.Start({strGame}));
+        // A sanitizer build on a busy machine may take longer than the suite's usual 20 s.
+        ASSERT_TRUE(m_session.Start({strGame}, false));
+        ASSERT_TRUE(CSession::WaitUntil(
+            [&] { return m_session.MainWindow() || !m_session.Program().IsRunning(); }, 120000));
+        ASSERT_TRUE(m_session.MainWindow()) << "no main window; the program said:\n"
+                                            << m_session.ProgramOutput();
+        m_session.WaitMainStill(300, 30000);
         std::optional<CBoardGeometry> board = m_session.FindBoard();
         ASSERT_TRUE(board);
         ASSERT_TRUE(m_session.MoveAway(*board));

@@ -33,12 +33,16 @@ CWindowManagerMessages::~CWindowManagerMessages() {
     if (m_pDisplay) XCloseDisplay(m_pDisplay);
 }
 
-bool CWindowManagerMessages::Ping(unsigned long nWindow, int nTimeoutMs) {
-    if (!m_pDisplay) return false;
+long CWindowManagerMessages::SendPing(unsigned long nWindow) {
     // Stamps count up, so a late answer to an earlier ping is not taken for this one's.
     const long nStamp = ++m_nStamp;
+    if (m_pDisplay) SendProtocol(m_pDisplay, nWindow, "_NET_WM_PING", nStamp);
+    return nStamp;
+}
+
+bool CWindowManagerMessages::AwaitPong(long nStamp, int nTimeoutMs) {
+    if (!m_pDisplay) return false;
     const Atom atomPing = XInternAtom(m_pDisplay, "_NET_WM_PING", False);
-    SendProtocol(m_pDisplay, nWindow, "_NET_WM_PING", nStamp);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(nTimeoutMs);
     while (true) {
         while (XPending(m_pDisplay)) {

@@ -15,8 +15,10 @@ public:
     CWindowManagerMessages& operator=(const CWindowManagerMessages&) = delete;
 
     bool IsOpen() const { return m_pDisplay != nullptr; }
-    // Whether the window answers a ping within nTimeoutMs.
-    bool Ping(unsigned long nWindow, int nTimeoutMs);
+    // Sends a ping; its stamp.
+    long SendPing(unsigned long nWindow);
+    // Whether the answer to the ping of that stamp comes within nTimeoutMs.
+    bool AwaitPong(long nStamp, int nTimeoutMs);
     // Asks the window to close, as its frame's close button would.
     void Close(unsigned long nWindow);
 
