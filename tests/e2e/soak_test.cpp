@@ -135,7 +135,7 @@ public:
         ASSERT_TRUE(m_session.MainWindow()) << "no main window; the program said:\n"
                                             << m_session.ProgramOutput();
         m_session.WaitMainStill(300, 30000);
-        std::optional<CBoardGeometry> board = m_session.FindBoard();
+        std::optional<CBoardGeometry> board = m_session.FindBoard(60000);
         ASSERT_TRUE(board);
         ASSERT_TRUE(m_session.MoveAway(*board));
         const long nRssStart = ResidentKb(m_session.Program().Pid());
@@ -154,7 +154,7 @@ public:
         run.ChooseMenuItem(MenuItem("View color scheme 3x3w"));
         run.Do("key", {"Escape"});
         ASSERT_TRUE(run.Settle(30000));
-        board = m_session.FindBoard();
+        board = m_session.FindBoard(60000);
         ASSERT_TRUE(board) << "no board in scheme 3x3w at the end";
         ASSERT_TRUE(m_session.MoveAway(*board));
         const long nRssEnd = ResidentKb(m_session.Program().Pid());
