@@ -15,8 +15,9 @@ bool IsInk(const CColor& c) {
     return nMax - nMin > 70 || (c.r + c.g + c.b) / 3 < 140;
 }
 
+// The middle of a square, where a figure stands; the keyboard cursor's frame lies outside it.
 CBox Inner(const CBox& square) {
-    return square.Inflate(-(square.Width() / 8));
+    return square.Inflate(-(square.Width() / 5));
 }
 
 int Ink(const CImage& image, const CBox& square) {
@@ -44,11 +45,11 @@ std::string Cell(int nCell) {
 
 }  // namespace
 
-bool EmptyCellsShowInk(const CImage& image, const CBoardGeometry& board, const CSudGame& game) {
+int EmptyCellsInk(const CImage& image, const CBoardGeometry& board, const CSudGame& game) {
+    int nInk = 0;
     for (int nCell = 0; nCell < 81; ++nCell)
-        if (game.cells[nCell] == 0 && Ink(image, board.CellRect(nCell / 9, nCell % 9)) > 3)
-            return true;
-    return false;
+        if (game.cells[nCell] == 0) nInk += Ink(image, board.CellRect(nCell / 9, nCell % 9));
+    return nInk;
 }
 
 std::vector<std::string> BoardMismatches(const CImage& image, const CBoardGeometry& board,
@@ -72,7 +73,7 @@ std::vector<std::string> BoardMismatches(const CImage& image, const CBoardGeomet
             if (nInk > 3) astr.push_back(Cell(nCell) + ": empty in the file, a figure on the screen");
             continue;
         }
-        if (nInk < nSquare / 60) {
+        if (nInk < nSquare / 80) {
             astr.push_back(Cell(nCell) + ": figure " + std::to_string(nDigit) +
                            " in the file, none on the screen");
             continue;

@@ -13,8 +13,8 @@
 
 namespace e2e {
 
-// Whether the empty cells of the game show anything (the candidates are on).
-bool EmptyCellsShowInk(const CImage& image, const CBoardGeometry& board, const CSudGame& game);
+// The figure pixels in the game's empty cells: many while the candidates show, none without.
+int EmptyCellsInk(const CImage& image, const CBoardGeometry& board, const CSudGame& game);
 // What differs between screen and game, one line each; empty when they agree.
 std::vector<std::string> BoardMismatches(const CImage& image, const CBoardGeometry& board,
                                          const CSudGame& game);

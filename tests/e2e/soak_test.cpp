@@ -235,11 +235,15 @@ private:
     void CheckBoard(CSoakRun& run, const CBoardGeometry& board, const CSudGame& game) {
         m_session.WaitMainStill();
         CImage image = m_session.GrabMain();
-        if (EmptyCellsShowInk(image, board, game)) {
+        if (EmptyCellsInk(image, board, game) > 0) {
+            // The candidates may be showing: the board once more with them switched over, and
+            // the picture with less in the empty cells is the one without.
             run.ChooseMenuItem(MenuItem("View Candidates"));
             m_session.MoveAway(board);
             m_session.WaitMainStill();
-            image = m_session.GrabMain();
+            CImage other = m_session.GrabMain();
+            if (EmptyCellsInk(other, board, game) < EmptyCellsInk(image, board, game))
+                image = std::move(other);
         }
         m_session.Shot("end", image);
         const std::vector<std::string> astrWrong = BoardMismatches(image, board, game);
