@@ -93,7 +93,6 @@ bool CSoakRun::Healthy() {
     }
     std::optional<CTopWindow> main = m_session.MainWindow();
     if (!main) {
-        // Between a resize and its repaint the window stays listed; gone means gone.
         ADD_FAILURE() << "the main window went away";
         return false;
     }
