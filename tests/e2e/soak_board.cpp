@@ -39,6 +39,20 @@ int Differing(const std::vector<bool>& a, const std::vector<bool>& b) {
     return n;
 }
 
+// "Show conflicts" draws repeated figures, givens too, in red: their antialiased edges differ
+// from a blue figure's, so they are checked for being there but not compared by their look.
+bool IsConflictRed(const CImage& image, const CBox& square) {
+    return image.Count(Inner(square), [](const CColor& c) {
+               return c.r > 180 && c.g < 100 && c.b < 100;
+           }) > 10;
+}
+
+// The view's own figure: no cell window's tile under it, in any colour.
+bool ShowsGivenInk(const CImage& image, const CBox& square) {
+    return ShowsGiven(image, square) ||
+           (IsConflictRed(image, square) && !ShowsCellWindow(image, square));
+}
+
 std::string Cell(int nCell) {
     return "(" + std::to_string(nCell / 9) + ", " + std::to_string(nCell % 9) + ")";
 }
@@ -64,7 +78,7 @@ std::vector<std::string> BoardMismatches(const CImage& image, const CBoardGeomet
         const int nDigit = game.cells[nCell];
         const bool bGiven = game.given[nCell] && nDigit != 0;
         const int nInk = Ink(image, square);
-        if (bGiven != ShowsGiven(image, square)) {
+        if (bGiven != ShowsGivenInk(image, square)) {
             astr.push_back(Cell(nCell) + (bGiven ? ": a given in the file, not on the screen"
                                                  : ": a given on the screen, not in the file"));
             continue;
@@ -78,6 +92,7 @@ std::vector<std::string> BoardMismatches(const CImage& image, const CBoardGeomet
                            " in the file, none on the screen");
             continue;
         }
+        if (IsConflictRed(image, square)) continue;
         const int nKind = bGiven ? 0 : 1;
         std::vector<bool> mask = Mask(image, square);
         if (aMasks[nKind][nDigit].empty()) {

@@ -104,6 +104,9 @@ public:
         const char* szPath = std::getenv("PATH");
         m_session.SetEnvironment("PATH", m_session.Path("bin") + ":" + (szPath ? szPath : "/usr/bin:/bin"));
         m_session.SetEnvironment("HOME", m_session.Path("home"));
+        // GTK keeps its settings (the file chooser's) in memory: without a session bus the
+        // dconf back end fails to start D-Bus and leaks inside GIO at every file chooser.
+        m_session.SetEnvironment("GSETTINGS_BACKEND", "memory");
         if (SANITIZED) {
             // The reports go to the run's folder as well (the last log_path counts).
             const char* szAsan = std::getenv("ASAN_OPTIONS");
@@ -138,6 +141,7 @@ public:
         std::optional<CBoardGeometry> board = m_session.FindBoard(60000);
         ASSERT_TRUE(board);
         ASSERT_TRUE(m_session.MoveAway(*board));
+        m_startBox = m_session.MainWindow()->box;
         const long nRssStart = ResidentKb(m_session.Program().Pid());
         std::cout << "soak: seed " << m_nSeed << ", log " << m_strLog << std::endl;
 
@@ -150,11 +154,15 @@ public:
         ASSERT_TRUE(bHealthy);
 
         ASSERT_TRUE(run.Settle(120000));
-        // Scheme "3x3w", nothing pressed, nothing hovered, for the board to be read.
+        // The first size again (a narrow window cuts the board off), scheme "3x3w", nothing
+        // pressed, nothing hovered, for the board to be read.
+        run.Do("resize", {std::to_string(m_startBox.Width()), std::to_string(m_startBox.Height())});
+        m_session.WaitMainStill(300, 10000);
         run.ChooseMenuItem(MenuItem("View color scheme 3x3w"));
         run.Do("key", {"Escape"});
         ASSERT_TRUE(run.Settle(30000));
         board = m_session.FindBoard(60000);
+        if (!board) m_session.Shot("no-board", m_session.Grab({0, 0, 1280, 1024}));
         ASSERT_TRUE(board) << "no board in scheme 3x3w at the end";
         ASSERT_TRUE(m_session.MoveAway(*board));
         const long nRssEnd = ResidentKb(m_session.Program().Pid());
@@ -252,6 +260,7 @@ private:
     }
 
     CSession m_session;
+    CBox m_startBox;
     uint64_t m_nSeed;
     std::string m_strLog;
 };
