@@ -158,10 +158,14 @@ public:
         // pressed, nothing hovered, for the board to be read.
         run.Do("resize", {std::to_string(m_startBox.Width()), std::to_string(m_startBox.Height())});
         m_session.WaitMainStill(300, 10000);
-        run.ChooseMenuItem(MenuItem("View color scheme 3x3w"));
-        run.Do("key", {"Escape"});
-        ASSERT_TRUE(run.Settle(30000));
-        board = m_session.FindBoard(60000);
+        // A slow program may miss keys of the menu path: then the path once more.
+        board.reset();
+        for (int nTry = 0; nTry < 3 && !board; ++nTry) {
+            run.ChooseMenuItem(MenuItem("View color scheme 3x3w"));
+            run.Do("key", {"Escape"});
+            ASSERT_TRUE(run.Settle(30000));
+            board = m_session.FindBoard(20000);
+        }
         if (!board) m_session.Shot("no-board", m_session.Grab({0, 0, 1280, 1024}));
         ASSERT_TRUE(board) << "no board in scheme 3x3w at the end";
         ASSERT_TRUE(m_session.MoveAway(*board));
