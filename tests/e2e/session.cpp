@@ -73,7 +73,7 @@ CSession::~CSession() {
 }
 
 std::map<std::string, std::string> CSession::Environment() const {
-    return {
+    std::map<std::string, std::string> mapEnv = {
         {"XDG_CONFIG_HOME", Path("config")},
         {"XDG_DATA_HOME", Path("data")},
         {"XDG_CACHE_HOME", Path("cache")},
@@ -86,6 +86,8 @@ std::map<std::string, std::string> CSession::Environment() const {
         {"NO_AT_BRIDGE", "1"},
         {"SDL_AUDIODRIVER", "dummy"},
     };
+    for (const auto& [strName, strValue] : m_mapExtraEnv) mapEnv[strName] = strValue;
+    return mapEnv;
 }
 
 bool CSession::Start(const std::vector<std::string>& astrArgs, bool bWaitForWindow) {

@@ -32,6 +32,10 @@ public:
     std::string Path(const std::string& strName) const { return m_strFolder + "/" + strName; }
     // What the program gets besides this process's environment.
     std::map<std::string, std::string> Environment() const;
+    // One more variable for the program, or one of the above replaced (set before Start).
+    void SetEnvironment(const std::string& strName, const std::string& strValue) {
+        m_mapExtraEnv[strName] = strValue;
+    }
 
     // Starts numora with the arguments and, unless told not to, waits until its main window
     // has painted.
@@ -103,6 +107,7 @@ private:
     int m_nShot = 0;
     CXDisplay m_display;
     CProcess m_program;
+    std::map<std::string, std::string> m_mapExtraEnv;
 };
 
 // Whether a square shows a given (the view's own figure, its cell window away) or a cell window.

@@ -1,5 +1,6 @@
 #include "tests/e2e/sud_bytes.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -11,7 +12,39 @@ void PutInt(std::string& str, int n) {
     for (int i = 0; i < 4; ++i) str += static_cast<char>((u >> (8 * i)) & 0xFF);
 }
 
+bool GetInt(const std::string& str, size_t& nAt, int& n) {
+    if (nAt + 4 > str.size()) return false;
+    uint32_t u = 0;
+    for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(static_cast<uint8_t>(str[nAt + i])) << (8 * i);
+    n = static_cast<int>(u);
+    nAt += 4;
+    return true;
+}
+
 }  // namespace
+
+std::optional<CSudGame> ParseSud(const std::string& strBytes) {
+    CSudGame game;
+    size_t nAt = 0;
+    int nMarker = 0, nAux = 0, nCount = 0;
+    if (!GetInt(strBytes, nAt, nMarker) || nMarker != 11) return std::nullopt;
+    for (int i = 0; i < 81; ++i) {
+        if (!GetInt(strBytes, nAt, game.cells[i]) || nAt >= strBytes.size()) return std::nullopt;
+        if (game.cells[i] < 0 || game.cells[i] > 9) return std::nullopt;
+        game.given[i] = strBytes[nAt++] != 0;
+        if (!GetInt(strBytes, nAt, nAux) || nAt + 9 > strBytes.size()) return std::nullopt;
+        nAt += 9;
+    }
+    if (!GetInt(strBytes, nAt, game.nHistoryPos) || !GetInt(strBytes, nAt, nCount) ||
+        nCount < 0 || nAt + 12 * static_cast<size_t>(nCount) != strBytes.size())
+        return std::nullopt;
+    for (int i = 0; i < nCount; ++i) {
+        std::array<int, 3> move{};
+        for (int& n : move) GetInt(strBytes, nAt, n);
+        game.history.push_back(move);
+    }
+    return game;
+}
 
 std::string SudBytes(const CSudGame& game) {
     std::string str;

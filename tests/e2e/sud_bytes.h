@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct CSudGame {
 };
 
 std::string SudBytes(const CSudGame& game);
+// The game in a file's bytes; nullopt when they are not a whole game.
+std::optional<CSudGame> ParseSud(const std::string& strBytes);
 
 // A game whose givens are the digits of an 81-character puzzle ('0' or '.' empty).
 CSudGame GameFromPuzzle(const std::string& strPuzzle);

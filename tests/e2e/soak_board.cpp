@@ -1,0 +1,123 @@
+#include "tests/e2e/soak_board.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "tests/e2e/session.h"
+
+namespace e2e {
+namespace {
+
+// Figure pixels: dark, or strongly coloured (the conflict red, the eye catcher's orange, the
+// figures' blue); tiles, colour marks and the tinted boxes are light and pale.
+bool IsInk(const CColor& c) {
+    const int nMax = std::max({c.r, c.g, c.b}), nMin = std::min({c.r, c.g, c.b});
+    return nMax - nMin > 70 || (c.r + c.g + c.b) / 3 < 140;
+}
+
+// The middle of a square, where a figure stands; the keyboard cursor's frame lies outside it.
+CBox Inner(const CBox& square) {
+    return square.Inflate(-(square.Width() / 5));
+}
+
+int Ink(const CImage& image, const CBox& square) {
+    return image.Count(Inner(square), IsInk);
+}
+
+// The figure's pixels inside the square as a mask.
+std::vector<bool> Mask(const CImage& image, const CBox& square) {
+    std::vector<bool> ab;
+    const CBox inner = Inner(square);
+    for (int y = inner.top; y < inner.bottom; ++y)
+        for (int x = inner.left; x < inner.right; ++x) ab.push_back(IsInk(image.At(x, y)));
+    return ab;
+}
+
+int Differing(const std::vector<bool>& a, const std::vector<bool>& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+
+// "Show conflicts" draws repeated figures, givens too, in red: their antialiased edges differ
+// from a blue figure's, so they are checked for being there but not compared by their look.
+bool IsConflictRed(const CImage& image, const CBox& square) {
+    return image.Count(Inner(square), [](const CColor& c) {
+               return c.r > 180 && c.g < 100 && c.b < 100;
+           }) > 10;
+}
+
+// The view's own figure: no cell window's tile under it, in any colour.
+bool ShowsGivenInk(const CImage& image, const CBox& square) {
+    return ShowsGiven(image, square) ||
+           (IsConflictRed(image, square) && !ShowsCellWindow(image, square));
+}
+
+std::string Cell(int nCell) {
+    return "(" + std::to_string(nCell / 9) + ", " + std::to_string(nCell % 9) + ")";
+}
+
+}  // namespace
+
+int EmptyCellsInk(const CImage& image, const CBoardGeometry& board, const CSudGame& game) {
+    int nInk = 0;
+    for (int nCell = 0; nCell < 81; ++nCell)
+        if (game.cells[nCell] == 0) nInk += Ink(image, board.CellRect(nCell / 9, nCell % 9));
+    return nInk;
+}
+
+std::vector<std::string> BoardMismatches(const CImage& image, const CBoardGeometry& board,
+                                         const CSudGame& game) {
+    std::vector<std::string> astr;
+    const int nSquare = board.CellSize() * board.CellSize();
+    // Per kind (0 given, 1 the player's) and digit: the first cell's mask.
+    std::vector<bool> aMasks[2][10];
+    int anFirst[2][10];
+    for (int nCell = 0; nCell < 81; ++nCell) {
+        const CBox square = board.CellRect(nCell / 9, nCell % 9);
+        const int nDigit = game.cells[nCell];
+        const bool bGiven = game.given[nCell] && nDigit != 0;
+        const int nInk = Ink(image, square);
+        if (bGiven != ShowsGivenInk(image, square)) {
+            astr.push_back(Cell(nCell) + (bGiven ? ": a given in the file, not on the screen"
+                                                 : ": a given on the screen, not in the file"));
+            continue;
+        }
+        if (nDigit == 0) {
+            if (nInk > 3) astr.push_back(Cell(nCell) + ": empty in the file, a figure on the screen");
+            continue;
+        }
+        if (nInk < nSquare / 80) {
+            astr.push_back(Cell(nCell) + ": figure " + std::to_string(nDigit) +
+                           " in the file, none on the screen");
+            continue;
+        }
+        if (IsConflictRed(image, square)) continue;
+        const int nKind = bGiven ? 0 : 1;
+        std::vector<bool> mask = Mask(image, square);
+        if (aMasks[nKind][nDigit].empty()) {
+            aMasks[nKind][nDigit] = std::move(mask);
+            anFirst[nKind][nDigit] = nCell;
+        } else if (Differing(mask, aMasks[nKind][nDigit]) > nInk / 4) {
+            astr.push_back(Cell(nCell) + ": figure " + std::to_string(nDigit) +
+                           " in the file, drawn unlike the " + std::to_string(nDigit) + " of " +
+                           Cell(anFirst[nKind][nDigit]));
+        }
+    }
+    // Two digits never look alike.
+    for (int nKind = 0; nKind < 2; ++nKind)
+        for (int d1 = 1; d1 <= 9; ++d1)
+            for (int d2 = d1 + 1; d2 <= 9; ++d2) {
+                const auto& a = aMasks[nKind][d1];
+                const auto& b = aMasks[nKind][d2];
+                if (a.empty() || b.empty()) continue;
+                const int nInk = static_cast<int>(std::count(a.begin(), a.end(), true));
+                if (Differing(a, b) <= nInk / 4)
+                    astr.push_back("the " + std::to_string(d1) + " of " +
+                                   Cell(anFirst[nKind][d1]) + " looks like the " +
+                                   std::to_string(d2) + " of " + Cell(anFirst[nKind][d2]));
+            }
+    return astr;
+}
+
+}  // namespace e2e
