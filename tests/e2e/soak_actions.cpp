@@ -20,6 +20,8 @@ const std::vector<CSoakKey>& SoakKeys() {
         {"ctrl+n", 1},
         {"ctrl+o", 1},
         {"ctrl+s", 2},
+        {"ctrl+h", 2},
+        {"Pause", 1},
     };
     return s_aKeys;
 }
@@ -36,6 +38,9 @@ const std::vector<CSoakMenuItem>& SoakMenuItems() {
         {"Edit Redo", 1, {"r"}, 2},
         {"Edit Clear Solution", 1, {"c"}, 1},
         {"Edit Erase All", 1, {"e"}, 1},
+        // The last items of Edit, counted from the bottom.
+        {"Edit Copy Puzzle", 1, {"Up", "Up", "Return"}, 1},
+        {"Edit Paste Puzzle", 1, {"Up", "Return"}, 1},
         {"View Toolbar", 2, {"t"}, 1},
         {"View Status Bar", 2, {"s"}, 1},
         {"View Candidates", 2, {"c"}, 3},
@@ -50,6 +55,9 @@ const std::vector<CSoakMenuItem>& SoakMenuItems() {
         {"Game Play", 3, {"p"}, 2},
         {"Game Auto", 3, {"a"}, 2},
         {"Game Prefer Symetric", 3, {"s"}, 1},
+        {"Game Hint", 3, {"h"}, 2},
+        {"Game Check figures", 3, {"c"}, 1},
+        {"Game Pause", 3, {"Up", "Return"}, 1},
         {"Help About", 4, {"a"}, 1},
         {"Help web swe", 4, {"Down", "Return"}, 1},
         {"Help web eng", 4, {"Down", "Down", "Return"}, 1},

@@ -158,6 +158,8 @@ public:
         // pressed, nothing hovered, for the board to be read.
         run.Do("resize", {std::to_string(m_startBox.Width()), std::to_string(m_startBox.Height())});
         m_session.WaitMainStill(300, 10000);
+        // A paused game takes the next key only to resume.
+        run.Do("key", {"Escape"});
         // A slow program may miss keys of the menu path: then the path once more.
         board.reset();
         for (int nTry = 0; nTry < 3 && !board; ++nTry) {
