@@ -96,7 +96,7 @@ bool CAppSuDoKu::OnInit() {
     m_pFrame = new CFrameMain(m_pManager);
     m_ui.SetPacedWhile([this] {
         CWxDocSuDoKu* pDoc = m_pManager ? m_pManager->GetGameDocument() : nullptr;
-        return pDoc && pDoc->m_bCreationRunning;
+        return pDoc && pDoc->Game().m_bCreationRunning;
     });
     SetTopWindow(m_pFrame);
     CFileHistorySuDoKu* pRecent = m_pManager->GetRecentFiles();

@@ -39,7 +39,7 @@ void OnCopyPuzzle(CDocManagerSuDoKu* pManager) {
     if (!pDoc || pManager->IsBusy()) return;
     wxClipboardLocker locker;
     if (!locker) return;
-    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(GivensLine(pDoc->m_board))));
+    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(GivensLine(pDoc->Game().m_board))));
     // With a clipboard manager the text outlives the program.
     wxTheClipboard->Flush();
 }
@@ -56,7 +56,7 @@ void OnPastePuzzle(CDocManagerSuDoKu* pManager) {
     }
     if (!pDoc->OnSaveModified()) return;
     CClipboardText source(strText);
-    if (pDoc->OnFileImport(source)) pDoc->Modify(false);
+    if (pDoc->Game().OnFileImport(source)) pDoc->Modify(false);
 }
 
 }  // namespace

@@ -21,7 +21,6 @@ public:
     // The game's New Game flow; the first request of the process shows no dialog. Cancel leaves
     // the game, its name and its state as they were.
     bool OnNewDocument() override;
-    void OnBusyChanged() override;
     bool OnOpenDocument(const wxString& strFile) override;
     // Save writes the file also when nothing changed since the last save.
     bool Save() override;
@@ -35,6 +34,8 @@ private:
     // untitled game carries the default title.
     void OnModifiedChanged(bool bModified) override;
     void OnPathNameChanged(const std::string& strPath) override;
+    // The application pushes the held tools' state.
+    void OnBusyChanged() override;
 
     void OnUndo(wxCommandEvent&);
     void OnRedo(wxCommandEvent&);

@@ -128,9 +128,10 @@ public:
     // True while a creation run works on the board. Its message pump lets commands through, so
     // every operation that changes the game is ignored meanwhile; the application greys them.
     bool IsBusy() const { return m_bBusy; }
-    // Called when IsBusy changes, at the start and at the end of a run: toolbars learn of held
-    // commands only in idle time, which a run seldom gives.
-    virtual void OnBusyChanged() {}
+    // Called when IsBusy changes, at the start and at the end of a run.
+    void OnBusyChanged() {
+        if (m_pHooks) m_pHooks->OnBusyChanged();
+    }
     // True while the passes of a creation run go on, until the last pass reports: the progress
     // lines change thousands of times a second meanwhile, so the views show them at a pace.
     bool m_bCreationRunning = false;

@@ -95,7 +95,7 @@ TEST(Pause, AnotherGameEndsIt) {
     OpenPuzzle(g_szPuzzle);
     SendCommand(ID_GAME_PAUSE);
     ASSERT_TRUE(View().IsPaused());
-    Doc().Modify(false);
+    WxDoc().Modify(false);
     ASSERT_NE(nullptr, App().GetDocManager()->CreateDocument(
                            WriteGame("pause-other.sud", g_szOtherPuzzle), wxDOC_SILENT));
     EXPECT_FALSE(View().IsPaused());
