@@ -172,6 +172,9 @@ int CAppSuDoKu::OnRun() {
 
 int CAppSuDoKu::OnExit() {
     m_pServer.reset();
+    // A frame destroyed without a main loop (printing from the command line) is still waiting to
+    // be deleted; its clock watches the game, so it goes before the documents do.
+    DeletePendingObjects();
     if (m_pManager) {
         m_pManager->SaveRecentFiles();
         delete m_pManager;
