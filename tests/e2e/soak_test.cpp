@@ -74,19 +74,24 @@ std::string Joined(const std::vector<std::string>& astr) {
 }
 
 // What the sanitizers reported into the run's folder and the program's output.
+// A report names its error; LeakSanitizer also writes its table of suppressions used when every
+// leak it found was a listed library's, and that is no report.
+bool IsReport(const std::string& strText) {
+    for (const char* sz : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
+        if (strText.find(sz) != std::string::npos) return true;
+    return false;
+}
+
 std::string SanitizerReports(const CSession& session) {
     std::string strReports;
     for (const auto& entry : fs::directory_iterator(session.Folder())) {
         const std::string strName = entry.path().filename().string();
-        if (strName.rfind("asan.", 0) == 0 || strName.rfind("ubsan.", 0) == 0)
-            strReports += ReadFileBytes(entry.path().string());
+        if (strName.rfind("asan.", 0) != 0 && strName.rfind("ubsan.", 0) != 0) continue;
+        const std::string strText = ReadFileBytes(entry.path().string());
+        if (IsReport(strText)) strReports += strText;
     }
     const std::string strOutput = session.ProgramOutput();
-    for (const char* sz : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
-        if (strOutput.find(sz) != std::string::npos) {
-            strReports += strOutput;
-            break;
-        }
+    if (IsReport(strOutput)) strReports += strOutput;
     return strReports;
 }
 
