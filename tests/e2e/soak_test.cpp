@@ -163,7 +163,10 @@ public:
         // pressed, nothing hovered, for the board to be read.
         run.Do("resize", {std::to_string(m_startBox.Width()), std::to_string(m_startBox.Height())});
         m_session.WaitMainStill(300, 10000);
-        // A paused game takes the next key only to resume.
+        // Keys go to the window under the pointer (no window manager): the pointer onto the
+        // status bar, which the smaller window may have left outside. A paused game takes the
+        // next key only to resume.
+        run.Do("move", {std::to_string(m_startBox.left + 10), std::to_string(m_startBox.bottom - 10)});
         run.Do("key", {"Escape"});
         // A slow program may miss keys of the menu path: then the path once more.
         board.reset();
