@@ -11,20 +11,6 @@
 
 namespace {
 
-// Hands the clipboard's text to the import as the dialog would hand typed text.
-class CClipboardText : public IImportDialog {
-public:
-    explicit CClipboardText(std::string strText) : m_strText(std::move(strText)) {}
-    bool Run(int& nSource, std::string& strText, std::string&) override {
-        nSource = 2;
-        strText = m_strText;
-        return true;
-    }
-
-private:
-    std::string m_strText;
-};
-
 bool ReadClipboardText(std::string& strText) {
     wxClipboardLocker locker;
     if (!locker || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return false;
@@ -55,7 +41,7 @@ void OnPastePuzzle(CDocManagerSuDoKu* pManager) {
         return;
     }
     if (!pDoc->OnSaveModified()) return;
-    CClipboardText source(strText);
+    CTextImport source(strText);
     if (pDoc->Game().OnFileImport(source)) pDoc->Modify(false);
 }
 

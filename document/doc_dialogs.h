@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 class INewGameDialog {
 public:
@@ -19,6 +20,21 @@ public:
     // Shows the Import dialog modally. On OK: nSource 1 (File:) with strFile, or 2 (Text:) with
     // strText; returns true. Cancel returns false.
     virtual bool Run(int& nSource, std::string& strText, std::string& strFile) = 0;
+};
+
+// An import without a dialog: hands over a text as if it had been typed into the Text: box.
+class CTextImport : public IImportDialog {
+public:
+    explicit CTextImport(std::string strText) : m_strText(std::move(strText)) {}
+    bool Run(int& nSource, std::string& strText, std::string& strFile) override {
+        nSource = 2;
+        strText = m_strText;
+        strFile.clear();
+        return true;
+    }
+
+private:
+    std::string m_strText;
 };
 
 // The rating preselected in the New Game dialog, 1..7 (7 stands for "6+").

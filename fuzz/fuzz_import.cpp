@@ -12,21 +12,6 @@
 
 namespace {
 
-// The Import dialog answering OK with the text pasted into it.
-class CTextImport : public IImportDialog {
-public:
-    explicit CTextImport(std::string strText) : m_strText(std::move(strText)) {}
-    bool Run(int& nSource, std::string& strText, std::string& strFile) override {
-        nSource = 2;
-        strText = m_strText;
-        strFile.clear();
-        return true;
-    }
-
-private:
-    std::string m_strText;
-};
-
 // The reduction written out the slow way: one output character per cell character.
 std::string ExpectedCells(const std::string& strText) {
     std::string strCells;

@@ -120,23 +120,6 @@ void ClickButton(wxDialog& dialog, int nId) {
     pButton->GetEventHandler()->ProcessEvent(event);
 }
 
-namespace {
-
-class CTextImport : public IImportDialog {
-public:
-    explicit CTextImport(std::string strText) : m_strText(std::move(strText)) {}
-    bool Run(int& nSource, std::string& strText, std::string&) override {
-        nSource = 2;
-        strText = m_strText;
-        return true;
-    }
-
-private:
-    std::string m_strText;
-};
-
-}  // namespace
-
 std::string WriteGame(const std::string& strName, const std::string& strPuzzle) {
     CDocSuDoKu game;
     CTextImport dialog(strPuzzle);
