@@ -14,28 +14,17 @@ cli=${2:-build/cli/numora-cli}
 min_ratio=${MIN_RATIO:-0.5}
 core=${CORE:-0}
 
-for tool in Xvfb xdotool taskset; do
+for tool in xdotool taskset; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool (scripts/install-deps.sh)" >&2; exit 2; }
 done
 
-work=$(mktemp -d)
-display_file="$work/display"
-Xvfb -noreset -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
+source scripts/lib/private-display.sh
 program_pid=
-cleanup() {
+stop_all() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
+  stop_private_display
 }
-trap cleanup EXIT
-for _ in $(seq 1 500); do grep -q . "$display_file" && break; sleep 0.01; done
-mkdir -m 700 "$work/run"
-
-export DISPLAY=":$(head -n 1 "$display_file")" GDK_BACKEND=x11 GDK_GL=disable NO_AT_BRIDGE=1
-export SDL_AUDIODRIVER=dummy
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
+trap stop_all EXIT
 
 # The command line's candidates per second, by the clock and per processor second.
 cli_rate() {

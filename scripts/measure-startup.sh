@@ -7,22 +7,8 @@ cd "$(dirname "$0")/.."
 program=${1:-build/app/numora}
 runs=5
 
-work=$(mktemp -d)
-display_file="$work/display"
-Xvfb -noreset -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
-cleanup() {
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-for _ in $(seq 1 500); do grep -q . "$display_file" && break; sleep 0.01; done
-mkdir -m 700 "$work/run"
-
-export DISPLAY=":$(head -n 1 "$display_file")" GDK_BACKEND=x11 GDK_GL=disable NO_AT_BRIDGE=1
-export SDL_AUDIODRIVER=dummy NUMORA_TRACE_STARTUP=1
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
+source scripts/lib/private-display.sh
+export NUMORA_TRACE_STARTUP=1
 
 times=()
 for run in $(seq 0 "$runs"); do
