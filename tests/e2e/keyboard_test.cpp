@@ -34,17 +34,6 @@ bool ShowsFigure(CSession& session, const CBoardGeometry& board, int nRow, int n
                                           g_aSchemes[2].cellFigure, 60) > 30;
 }
 
-// The saved file after Ctrl+S. Every step of the tests changes the game (the history position is
-// saved too), so the file changes with each save.
-std::string Saved(CSession& session, const std::string& strName) {
-    const std::string strPath = session.Path(strName);
-    const std::string strBefore = ReadFileBytes(strPath);
-    session.Keys({"ctrl+s"});
-    EXPECT_TRUE(CSession::WaitUntil([&] { return ReadFileBytes(strPath) != strBefore; }, 10000))
-        << "Ctrl+S wrote no new " << strName;
-    return ReadFileBytes(strPath);
-}
-
 }  // namespace
 
 TEST(EndToEndKeyboard, PuzzleSolvedWithTheKeyboardAlone) {
@@ -95,14 +84,14 @@ TEST(EndToEndKeyboard, ShiftDigitAndDeleteMatchTheMouseThroughUndoAndRedo) {
         ASSERT_TRUE(session.Keys({"Right", "Right"}));  // (0, 2)
         ASSERT_TRUE(session.Keys({"4"}));
         ASSERT_TRUE(CSession::WaitUntil([&] { return ShowsFigure(session, *board, 0, 2); }, 3000));
-        aByKeys.push_back(Saved(session, "keys.sud"));
+        aByKeys.push_back(SavedWithCtrlS(session, "keys.sud"));
         ASSERT_TRUE(session.Keys({"Delete"}));
-        aByKeys.push_back(Saved(session, "keys.sud"));
+        aByKeys.push_back(SavedWithCtrlS(session, "keys.sud"));
         ASSERT_TRUE(session.Keys({"shift+1"}));
-        aByKeys.push_back(Saved(session, "keys.sud"));
+        aByKeys.push_back(SavedWithCtrlS(session, "keys.sud"));
         for (const std::string& strKey : astrSteps) {
             ASSERT_TRUE(session.Keys({strKey}));
-            aByKeys.push_back(Saved(session, "keys.sud"));
+            aByKeys.push_back(SavedWithCtrlS(session, "keys.sud"));
         }
         session.ShotMain("keys-done");
     }
@@ -113,7 +102,7 @@ TEST(EndToEndKeyboard, ShiftDigitAndDeleteMatchTheMouseThroughUndoAndRedo) {
         ASSERT_TRUE(session.Menu('v', {"c"}));
         CGrid grid = GridFromText(PUZZLE);
         ASSERT_TRUE(session.ClickCandidate(*board, grid, 0, 2, 4));
-        aByMouse.push_back(Saved(session, "mouse.sud"));
+        aByMouse.push_back(SavedWithCtrlS(session, "mouse.sud"));
         // The cell's menu, worked from the keyboard once the pointer has left it.
         auto chooseFromCellMenu = [&](int x, int y, int nItem) {
             const int nBefore = session.PopupCount();
@@ -130,7 +119,7 @@ TEST(EndToEndKeyboard, ShiftDigitAndDeleteMatchTheMouseThroughUndoAndRedo) {
         const CBox square = board->CellRect(0, 2);
         ASSERT_TRUE(chooseFromCellMenu((square.left + square.right) / 2,
                                        (square.top + square.bottom) / 2, 1));  // "Erase digit"
-        aByMouse.push_back(Saved(session, "mouse.sud"));
+        aByMouse.push_back(SavedWithCtrlS(session, "mouse.sud"));
         const std::optional<CBox> candidate = board->CandidateRect(grid, 0, 2, 1);
         ASSERT_TRUE(candidate);
         session.MoveTo((candidate->left + candidate->right) / 2,
@@ -138,11 +127,11 @@ TEST(EndToEndKeyboard, ShiftDigitAndDeleteMatchTheMouseThroughUndoAndRedo) {
         ASSERT_TRUE(chooseFromCellMenu((candidate->left + candidate->right) / 2,
                                        (candidate->top + candidate->bottom) / 2,
                                        2));  // "disable 1"
-        aByMouse.push_back(Saved(session, "mouse.sud"));
+        aByMouse.push_back(SavedWithCtrlS(session, "mouse.sud"));
         for (const std::string& strKey : astrSteps) {
             // The mouse player's undo and redo are the menu's.
             ASSERT_TRUE(session.Menu('e', {strKey == "ctrl+z" ? "u" : "r"}));
-            aByMouse.push_back(Saved(session, "mouse.sud"));
+            aByMouse.push_back(SavedWithCtrlS(session, "mouse.sud"));
         }
         session.ShotMain("mouse-done");
     }

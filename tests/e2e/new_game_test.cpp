@@ -20,20 +20,28 @@ std::optional<std::pair<int, int>> FirstMenuTitle(const CImage& image) {
     return std::nullopt;
 }
 
-}  // namespace
-
-TEST(EndToEnd, NewGameCreatedWhileTheWindowAnswers) {
-    CSession session;
+// Starts the program and opens New Game with Ctrl+N, the pointer beside the board; the dialog
+// has stopped moving when this returns.
+void StartAndOpenNewGame(CSession& session, std::optional<CBoardGeometry>& board,
+                         std::optional<CTopWindow>& dialog) {
     ASSERT_TRUE(session.Start());
-    std::optional<CBoardGeometry> board = session.FindBoard();
+    board = session.FindBoard();
     ASSERT_TRUE(board);
     ASSERT_TRUE(session.MoveAway(*board));
     ASSERT_TRUE(session.Keys({"ctrl+n"}));
-    std::optional<CTopWindow> dialog;
     ASSERT_TRUE(CSession::WaitUntil(
         [&] { return (dialog = session.WindowTitled("New Game")).has_value(); }, 5000))
         << "the New Game dialog did not open";
     session.WaitStill(dialog->box);
+}
+
+}  // namespace
+
+TEST(EndToEnd, NewGameCreatedWhileTheWindowAnswers) {
+    CSession session;
+    std::optional<CBoardGeometry> board;
+    std::optional<CTopWindow> dialog;
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenNewGame(session, board, dialog));
     const CBox& box = dialog->box;
     // The rating list (dialog units 21,46, 138 wide, in a dialog of 225 x 67): the wheel turned
     // up selects the first rating, "1. Easy.".
@@ -122,15 +130,9 @@ TEST(EndToEnd, NewGameCreatedWhileTheWindowAnswers) {
 // down, Enter only chooses in it.
 TEST(EndToEnd, EnterOnTheRatingListCreatesTheGame) {
     CSession session;
-    ASSERT_TRUE(session.Start());
-    std::optional<CBoardGeometry> board = session.FindBoard();
-    ASSERT_TRUE(board);
-    ASSERT_TRUE(session.MoveAway(*board));
-    ASSERT_TRUE(session.Keys({"ctrl+n"}));
+    std::optional<CBoardGeometry> board;
     std::optional<CTopWindow> dialog;
-    ASSERT_TRUE(CSession::WaitUntil(
-        [&] { return (dialog = session.WindowTitled("New Game")).has_value(); }, 5000));
-    session.WaitStill(dialog->box);
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenNewGame(session, board, dialog));
     const CBox& box = dialog->box;
     // A click drops the list down (and gives it the focus); Down and Enter choose in it.
     const int nListX = box.left + 90 * box.Width() / 225, nListY = box.top + 51 * box.Height() / 67;

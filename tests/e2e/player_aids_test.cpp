@@ -45,16 +45,6 @@ int SavedHistoryCount(const std::string& strBytes) {
     return SudInt(strBytes, 4 + 18 * 81 + 4);
 }
 
-// The file after Ctrl+S (the game must have changed since the last save).
-std::string Saved(CSession& session, const std::string& strName) {
-    const std::string strPath = session.Path(strName);
-    const std::string strBefore = ReadFileBytes(strPath);
-    session.Keys({"ctrl+s"});
-    EXPECT_TRUE(CSession::WaitUntil([&] { return ReadFileBytes(strPath) != strBefore; }, 10000))
-        << "Ctrl+S wrote no new " << strName;
-    return ReadFileBytes(strPath);
-}
-
 bool WaitForMessage(CSession& session, const std::string& strText) {
     return CSession::WaitUntil([&] { return session.LastMessage() == strText; }, 5000);
 }
@@ -154,7 +144,7 @@ TEST(EndToEndAids, PauseHidesTheBoardAndResumesWithoutActing) {
     ASSERT_TRUE(CSession::WaitUntil([&] { return ShowsOnlyEmptyTiles(session, *board); }, 5000));
     ASSERT_TRUE(session.Keys({"ctrl+z"}));
     ASSERT_TRUE(session.WaitForGivens(*board, givens));
-    const std::string strSaved = Saved(session, "pause.sud");
+    const std::string strSaved = SavedWithCtrlS(session, "pause.sud");
     EXPECT_EQ(4, SavedFigure(strSaved, 2));
     EXPECT_EQ(1, SavedHistoryCount(strSaved));
 
@@ -184,11 +174,11 @@ TEST(EndToEndAids, DigitKeysOverwriteOrSayWhyNot) {
               4 * (square.Width() - 8))
         << "no frame in the highlight colour";
     session.ShotMain("overwritten");
-    std::string strSaved = Saved(session, "keys.sud");
+    std::string strSaved = SavedWithCtrlS(session, "keys.sud");
     EXPECT_EQ(2, SavedFigure(strSaved, 2));
     EXPECT_EQ(2, SavedHistoryCount(strSaved));
     ASSERT_TRUE(session.Keys({"ctrl+z"}));
-    strSaved = Saved(session, "keys.sud");
+    strSaved = SavedWithCtrlS(session, "keys.sud");
     EXPECT_EQ(1, SavedFigure(strSaved, 2));
 
     // Row 0 holds 5, column 2 holds 8, the first box holds 6; (0, 0) is a given.
@@ -217,7 +207,7 @@ TEST(EndToEndAids, DigitKeysOverwriteOrSayWhyNot) {
     EXPECT_TRUE(CSession::WaitUntil([&] { return session.CountSounds("beep 300 150") == 5; }, 3000));
     session.ShotMain("refused");
     // The figures stayed as they were, and no other sound was asked for.
-    strSaved = Saved(session, "keys.sud");
+    strSaved = SavedWithCtrlS(session, "keys.sud");
     EXPECT_EQ(1, SavedFigure(strSaved, 2));
     EXPECT_EQ(0, SavedFigure(strSaved, 3));
     EXPECT_EQ(2, session.CountSounds("wave 132"));

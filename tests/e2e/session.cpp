@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "tests/e2e/colours.h"
+#include "tests/e2e/sud_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -388,6 +389,15 @@ int CountGivens(const CImage& image, const CBoardGeometry& board) {
             return -1;
     }
     return nGivens;
+}
+
+std::string SavedWithCtrlS(CSession& session, const std::string& strName) {
+    const std::string strPath = session.Path(strName);
+    const std::string strBefore = ReadFileBytes(strPath);
+    session.Keys({"ctrl+s"});
+    EXPECT_TRUE(CSession::WaitUntil([&] { return ReadFileBytes(strPath) != strBefore; }, 10000))
+        << "Ctrl+S wrote no new " << strName;
+    return ReadFileBytes(strPath);
 }
 
 }  // namespace e2e

@@ -110,6 +110,10 @@ private:
     std::map<std::string, std::string> m_mapExtraEnv;
 };
 
+// The game file strName after Ctrl+S. Every save of these tests follows a change to the game
+// (the history position is saved too), so a file that stays the same within 10 s fails the test.
+std::string SavedWithCtrlS(CSession& session, const std::string& strName);
+
 // Whether a square shows a given (the view's own figure, its cell window away) or a cell window.
 bool ShowsGiven(const CImage& image, const CBox& square, int nScheme = 2);
 bool ShowsCellWindow(const CImage& image, const CBox& square, int nScheme = 2);
