@@ -51,6 +51,7 @@ CSoakRun::CSoakRun(CSession& session, const std::string& strLogPath, uint64_t nS
     if (!m_wm.IsOpen()) ADD_FAILURE() << "cannot open the X display for the pings";
     m_log << "# numora soak, seed " << nSeed << "\n";
     if (std::optional<CTopWindow> main = m_session.MainWindow()) m_mainBox = main->box;
+    m_startBox = m_mainBox;
     UpdateBoard();
     // The toolbar: from the New button's left edge to the eye catcher's right one.
     CImage image = m_session.GrabMain();
@@ -161,6 +162,11 @@ bool CSoakRun::Execute(const CSoakStep& step) {
         return main && RunTool({"xdotool", "windowsize", std::to_string(main->nId), a[0], a[1]})
                                .nExitCode == 0;
     }
+    if (step.strVerb == "place") {
+        std::optional<CTopWindow> main = m_session.MainWindow();
+        return main && RunTool({"xdotool", "windowmove", std::to_string(main->nId), a[0], a[1]})
+                               .nExitCode == 0;
+    }
     if (step.strVerb == "close") {
         for (const CTopWindow& window : m_session.Windows())
             if (!window.bOverrideRedirect && window.strTitle == (a.empty() ? "" : a[0]))
@@ -188,6 +194,7 @@ bool CSoakRun::RandomFor(int nSeconds) {
     const auto deadline = Clock::now() + std::chrono::seconds(nSeconds);
     while (Clock::now() < deadline) {
         if (!Healthy()) return false;
+        PutBack();
         if (m_session.PopupCount() > 0) {
             // A menu left open: the keyboard is grabbed by it.
             Do("key", {"Escape"});
@@ -250,6 +257,16 @@ void CSoakRun::AnswerDialog(const CTopWindow& dialog, bool bCautious) {
             return true;
         },
         1500);
+}
+
+void CSoakRun::PutBack() {
+    if (m_mainBox.left == m_startBox.left && m_mainBox.top == m_startBox.top) return;
+    // A drag from an empty part of the toolbar or the menu bar moves the window (GTK's own
+    // window dragging), and the soak's points are aimed at the window where it started.
+    Do("place", {std::to_string(m_startBox.left), std::to_string(m_startBox.top)});
+    m_session.WaitMainStill(200, 2000);
+    if (std::optional<CTopWindow> main = m_session.MainWindow()) m_mainBox = main->box;
+    UpdateBoard();
 }
 
 void CSoakRun::UpdateBoard() {

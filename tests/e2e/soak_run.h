@@ -32,6 +32,8 @@ public:
 
     // Whether the program runs and its main window answers a ping.
     bool Healthy();
+    // The main window back where it started, when a drag has moved it.
+    void PutBack();
     // Sends one step and writes it to the log.
     bool Do(const std::string& strVerb, const std::vector<std::string>& astrArgs = {});
     void ChooseMenuItem(const CSoakMenuItem& item);
@@ -73,6 +75,7 @@ private:
     int m_nPointerX = -1, m_nPointerY = -1;
     std::optional<CBoardGeometry> m_board;
     CBox m_mainBox;
+    CBox m_startBox;      // the main window when the run began: the toolbar was found there
     CBox m_toolbar;       // the toolbar's buttons
     CBox m_printButton;   // kept out of the toolbar clicks
     std::map<unsigned long, int> m_mapTries;  // answers given to each dialog window

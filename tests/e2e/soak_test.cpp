@@ -159,8 +159,9 @@ public:
         ASSERT_TRUE(bHealthy);
 
         ASSERT_TRUE(run.Settle(120000));
-        // The first size again (a narrow window cuts the board off), scheme "3x3w", nothing
-        // pressed, nothing hovered, for the board to be read.
+        // The first place and size again (a narrow window cuts the board off), scheme "3x3w",
+        // nothing pressed, nothing hovered, for the board to be read.
+        run.PutBack();
         run.Do("resize", {std::to_string(m_startBox.Width()), std::to_string(m_startBox.Height())});
         m_session.WaitMainStill(300, 10000);
         // Keys go to the window under the pointer (no window manager): the pointer onto the
@@ -320,6 +321,22 @@ TEST(Soak, Long) {
     std::cout << "soak seed " << nSeed << std::endl;
     CSoak(nSeed, "soak-long-" + std::to_string(nSeed) + ".log").Run(nSeconds, nullptr);
 }
+
+// Runs that once failed, kept as they were logged (tests/e2e/soak_replays/NAME.log).
+class SoakKeptReplay : public testing::TestWithParam<const char*> {};
+
+TEST_P(SoakKeptReplay, Passes) {
+    ReplayLog(std::string(NUMORA_SOURCE_DIR "/tests/e2e/soak_replays/") + GetParam() + ".log",
+              std::string("soak-replay-") + GetParam() + ".log");
+}
+
+INSTANTIATE_TEST_SUITE_P(Soak, SoakKeptReplay, testing::Values("window-dragged-away"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string strName = info.param;
+                             for (char& ch : strName)
+                                 if (ch == '-') ch = '_';
+                             return strName;
+                         });
 
 TEST(Soak, Replay) {
     const char* szLog = std::getenv("NUMORA_SOAK_REPLAY");
