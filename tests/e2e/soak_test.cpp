@@ -122,6 +122,12 @@ public:
             m_session.SetEnvironment(
                 "UBSAN_OPTIONS", std::string(szUbsan ? szUbsan : "print_stacktrace=1:halt_on_error=1") +
                                      ":log_path=" + m_session.Path("ubsan"));
+            // Run outside CTest, the leak check still knows the system libraries' caches.
+            const char* szLsan = std::getenv("LSAN_OPTIONS");
+            if (!szLsan || !*szLsan)
+                m_session.SetEnvironment("LSAN_OPTIONS",
+                                         "suppressions=" NUMORA_SOURCE_DIR
+                                         "/tests/gui/lsan_suppressions.txt:print_suppressions=0");
         }
     }
 
