@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
+#include "tests/e2e/colours.h"
 #include "tests/e2e/session.h"
 
 namespace e2e {
@@ -20,16 +22,46 @@ CBox Inner(const CBox& square) {
     return square.Inflate(-(square.Width() / 5));
 }
 
+// A colour mark fills the bottom-right quarter of a cell window's tile under its figure. Its
+// colour, read in the corner the figure leaves free, is no ink there; none when no mark shows
+// (a white mark is no ink anyway).
+struct CMark {
+    CBox box;
+    std::optional<CColor> colour;
+};
+
+CMark MarkOf(const CImage& image, const CBox& square) {
+    CMark mark;
+    mark.box = {square.left + square.Width() / 2 - 1, square.top + square.Height() / 2 - 1,
+                square.right, square.bottom};
+    const CColor corner = image.At(square.right - 6, square.bottom - 6);
+    if (IsInk(corner)) mark.colour = corner;
+    return mark;
+}
+
+bool IsFigureInk(const CImage& image, const CMark& mark, int x, int y) {
+    const CColor c = image.At(x, y);
+    if (!IsInk(c)) return false;
+    const bool bInMark = x >= mark.box.left && y >= mark.box.top;
+    return !(bInMark && mark.colour && c.Near(*mark.colour, 40));
+}
+
 int Ink(const CImage& image, const CBox& square) {
-    return image.Count(Inner(square), IsInk);
+    const CMark mark = MarkOf(image, square);
+    const CBox inner = Inner(square);
+    int n = 0;
+    for (int y = inner.top; y < inner.bottom; ++y)
+        for (int x = inner.left; x < inner.right; ++x) n += IsFigureInk(image, mark, x, y);
+    return n;
 }
 
 // The figure's pixels inside the square as a mask.
 std::vector<bool> Mask(const CImage& image, const CBox& square) {
+    const CMark mark = MarkOf(image, square);
     std::vector<bool> ab;
     const CBox inner = Inner(square);
     for (int y = inner.top; y < inner.bottom; ++y)
-        for (int x = inner.left; x < inner.right; ++x) ab.push_back(IsInk(image.At(x, y)));
+        for (int x = inner.left; x < inner.right; ++x) ab.push_back(IsFigureInk(image, mark, x, y));
     return ab;
 }
 
@@ -47,8 +79,18 @@ bool IsConflictRed(const CImage& image, const CBox& square) {
            }) > 10;
 }
 
+// A cell window's inner tile as a hint leaves it in scheme "3x3w": pale yellow on the cell the
+// hint names, the band's grey across the unit it names.
+bool ShowsHintedTile(const CImage& image, const CBox& square) {
+    const CColor clrBandTile{240, 240, 240};
+    const CBox inner = Inner(square);
+    return image.CountNear(inner, g_clrLightYellow, 3) + image.CountNear(inner, clrBandTile, 3) >=
+           inner.Width() * inner.Height() / 4;
+}
+
 // The view's own figure: no cell window's tile under it, in any colour.
 bool ShowsGivenInk(const CImage& image, const CBox& square) {
+    if (ShowsHintedTile(image, square)) return false;
     return ShowsGiven(image, square) ||
            (IsConflictRed(image, square) && !ShowsCellWindow(image, square));
 }
