@@ -336,7 +336,7 @@ TEST_P(SoakKeptReplay, Passes) {
               std::string("soak-replay-") + GetParam() + ".log");
 }
 
-INSTANTIATE_TEST_SUITE_P(Soak, SoakKeptReplay, testing::Values("window-dragged-away"),
+INSTANTIATE_TEST_SUITE_P(Soak, SoakKeptReplay, testing::Values("window-dragged-away", "marked-cells-at-the-end"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string strName = info.param;
                              for (char& ch : strName)
