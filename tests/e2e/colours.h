@@ -46,5 +46,6 @@ inline const CSchemeColours g_aSchemes[3] = {
 inline const CColor g_clrTintedBox{225, 225, 255};    // scheme "3x3w": corner and centre boxes
 inline const CColor g_clrLightYellow{255, 255, 200};  // marked digits, empty printed squares
 inline const CColor g_clrDimmed{240, 240, 240};       // palette with the eye catcher off
+inline const CColor g_clrBandTile{240, 240, 240};     // scheme "3x3w": a cell window's tile in a band
 
 }  // namespace e2e

@@ -21,9 +21,7 @@ namespace {
 constexpr const char* BOX_STEP_PUZZLE =
     ".8.5....12....9.6.9..7.....1.......3.3.86.7..8.....25...1..36.....9.7...7.......5";
 
-// Scheme "3x3w": a cell window's inner tile inside a band, the band behind a given, the tile
-// of the cell a hint names, a conflict's red.
-const CColor CLR_BAND_TILE{240, 240, 240};
+// Scheme "3x3w": the band behind a given, a conflict's red.
 const CColor CLR_BAND_GIVEN{210, 210, 240};
 const CColor CLR_CONFLICT{255, 0, 0};
 
@@ -53,7 +51,7 @@ int Share(const CImage& image, const CBox& square, const CColor& clr, int nToler
 
 bool ShowsBand(const CImage& image, const CBox& square, bool bGiven) {
     return bGiven ? Share(image, square, CLR_BAND_GIVEN, 6) > 40
-                  : Share(image, square, CLR_BAND_TILE, 3) > 40;
+                  : Share(image, square, g_clrBandTile, 3) > 40;
 }
 
 bool ShowsHintTile(const CImage& image, const CBox& square) {

@@ -2,6 +2,7 @@
 // created, and afterwards the board shows a puzzle.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/new_game_dialog.h"
 #include "tests/e2e/puzzles.h"
 #include "tests/e2e/session.h"
 #include "tests/e2e/sud_bytes.h"
@@ -43,15 +44,13 @@ TEST(EndToEnd, NewGameCreatedWhileTheWindowAnswers) {
     std::optional<CTopWindow> dialog;
     ASSERT_NO_FATAL_FAILURE(StartAndOpenNewGame(session, board, dialog));
     const CBox& box = dialog->box;
-    // The rating list (dialog units 21,46, 138 wide, in a dialog of 225 x 67): the wheel turned
-    // up selects the first rating, "1. Easy.".
-    int nListX = box.left + 90 * box.Width() / 225, nListY = box.top + 51 * box.Height() / 67;
-    for (int i = 0; i < 8; ++i) ASSERT_TRUE(session.Click(nListX, nListY, 4));
+    // The wheel turned up over the rating list selects the first rating, "1. Easy.".
+    const CBox list = NewGameRatingList(box);
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(session.Click(list.left, list.top, 4));
     session.WaitStill(box);
     session.Shot("dialog", session.Grab(box));
     // "Let the numora create the puzzle" is chosen when the dialog opens; OK.
-    ASSERT_TRUE(
-        session.Click(box.left + 193 * box.Width() / 225, box.top + 35 * box.Height() / 67));
+    ASSERT_TRUE(session.Click(NewGameOk(box).left, NewGameOk(box).top));
 
     // During the run a click on the menu bar opens the menu.
     std::optional<std::pair<int, int>> file = FirstMenuTitle(session.GrabMain());
@@ -135,7 +134,7 @@ TEST(EndToEnd, EnterOnTheRatingListCreatesTheGame) {
     ASSERT_NO_FATAL_FAILURE(StartAndOpenNewGame(session, board, dialog));
     const CBox& box = dialog->box;
     // A click drops the list down (and gives it the focus); Down and Enter choose in it.
-    const int nListX = box.left + 90 * box.Width() / 225, nListY = box.top + 51 * box.Height() / 67;
+    const int nListX = NewGameRatingList(box).left, nListY = NewGameRatingList(box).top;
     const int nPopups = session.PopupCount();
     ASSERT_TRUE(session.Click(nListX, nListY));
     ASSERT_TRUE(CSession::WaitUntil([&] { return session.PopupCount() > nPopups; }, 5000))

@@ -46,15 +46,6 @@ bool IsFigureInk(const CImage& image, const CMark& mark, int x, int y) {
     return !(bInMark && mark.colour && c.Near(*mark.colour, 40));
 }
 
-int Ink(const CImage& image, const CBox& square) {
-    const CMark mark = MarkOf(image, square);
-    const CBox inner = Inner(square);
-    int n = 0;
-    for (int y = inner.top; y < inner.bottom; ++y)
-        for (int x = inner.left; x < inner.right; ++x) n += IsFigureInk(image, mark, x, y);
-    return n;
-}
-
 // The figure's pixels inside the square as a mask.
 std::vector<bool> Mask(const CImage& image, const CBox& square) {
     const CMark mark = MarkOf(image, square);
@@ -63,6 +54,11 @@ std::vector<bool> Mask(const CImage& image, const CBox& square) {
     for (int y = inner.top; y < inner.bottom; ++y)
         for (int x = inner.left; x < inner.right; ++x) ab.push_back(IsFigureInk(image, mark, x, y));
     return ab;
+}
+
+int Ink(const CImage& image, const CBox& square) {
+    const std::vector<bool> mask = Mask(image, square);
+    return static_cast<int>(std::count(mask.begin(), mask.end(), true));
 }
 
 int Differing(const std::vector<bool>& a, const std::vector<bool>& b) {
@@ -82,9 +78,8 @@ bool IsConflictRed(const CImage& image, const CBox& square) {
 // A cell window's inner tile as a hint leaves it in scheme "3x3w": pale yellow on the cell the
 // hint names, the band's grey across the unit it names.
 bool ShowsHintedTile(const CImage& image, const CBox& square) {
-    const CColor clrBandTile{240, 240, 240};
     const CBox inner = Inner(square);
-    return image.CountNear(inner, g_clrLightYellow, 3) + image.CountNear(inner, clrBandTile, 3) >=
+    return image.CountNear(inner, g_clrLightYellow, 3) + image.CountNear(inner, g_clrBandTile, 3) >=
            inner.Width() * inner.Height() / 4;
 }
 

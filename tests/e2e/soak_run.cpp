@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "tests/e2e/new_game_dialog.h"
 #include "tests/e2e/xpm_match.h"
 
 namespace e2e {
@@ -232,12 +233,10 @@ void CSoakRun::AnswerDialog(const CTopWindow& dialog, bool bCautious) {
         if (dialog.strTitle == "New Game" && !bCautious && Chance(60)) {
             m_session.WaitStill(dialog.box, 200, 2000);
             // The rating list turned up to "1. Easy." (created quickest), then OK.
-            const CBox& box = dialog.box;
-            const std::string strListX = std::to_string(box.left + 90 * box.Width() / 225),
-                              strListY = std::to_string(box.top + 51 * box.Height() / 67);
-            for (int i = 0; i < 8; ++i) Do("click", {strListX, strListY, "4"});
-            Do("click", {std::to_string(box.left + 193 * box.Width() / 225),
-                         std::to_string(box.top + 35 * box.Height() / 67), "1"});
+            const CBox list = NewGameRatingList(dialog.box), ok = NewGameOk(dialog.box);
+            for (int i = 0; i < 8; ++i)
+                Do("click", {std::to_string(list.left), std::to_string(list.top), "4"});
+            Do("click", {std::to_string(ok.left), std::to_string(ok.top), "1"});
         } else if (dialog.strTitle.find("Preview") != std::string::npos) {
             Do("close", {dialog.strTitle});
         } else if (dialog.strTitle == MESSAGE_TITLE && !bCautious) {
@@ -267,6 +266,12 @@ void CSoakRun::PutBack() {
     m_session.WaitMainStill(200, 2000);
     if (std::optional<CTopWindow> main = m_session.MainWindow()) m_mainBox = main->box;
     UpdateBoard();
+}
+
+void CSoakRun::RestoreWindow() {
+    PutBack();
+    Do("resize", {std::to_string(m_startBox.Width()), std::to_string(m_startBox.Height())});
+    m_session.WaitMainStill(300, 10000);
 }
 
 void CSoakRun::UpdateBoard() {

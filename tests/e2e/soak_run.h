@@ -32,8 +32,8 @@ public:
 
     // Whether the program runs and its main window answers a ping.
     bool Healthy();
-    // The main window back where it started, when a drag has moved it.
-    void PutBack();
+    // The main window back at its first place and size.
+    void RestoreWindow();
     // Sends one step and writes it to the log.
     bool Do(const std::string& strVerb, const std::vector<std::string>& astrArgs = {});
     void ChooseMenuItem(const CSoakMenuItem& item);
@@ -42,12 +42,16 @@ public:
     int Actions() const { return m_nActions; }
     long RssAfter100Kb() const { return m_nRss100Kb; }
     std::optional<CBoardGeometry> Board() const { return m_board; }
+    // The main window when the run began.
+    const CBox& StartBox() const { return m_startBox; }
 
 private:
     int Random(int nFrom, int nTo);  // inclusive
     bool Chance(int nPercent) { return Random(1, 100) <= nPercent; }
     CBox RandomPoint(const CBox& box);
     std::optional<CTopWindow> TopDialog() const;
+    // The main window back where it started, when a drag has moved it.
+    void PutBack();
     void Action();
     void AnswerDialog(const CTopWindow& dialog, bool bCautious);
     void PointerIntoMain();

@@ -152,7 +152,6 @@ public:
         std::optional<CBoardGeometry> board = m_session.FindBoard(60000);
         ASSERT_TRUE(board);
         ASSERT_TRUE(m_session.MoveAway(*board));
-        m_startBox = m_session.MainWindow()->box;
         const long nRssStart = ResidentKb(m_session.Program().Pid());
         std::cout << "soak: seed " << m_nSeed << ", log " << m_strLog << std::endl;
 
@@ -167,13 +166,12 @@ public:
         ASSERT_TRUE(run.Settle(120000));
         // The first place and size again (a narrow window cuts the board off), scheme "3x3w",
         // nothing pressed, nothing hovered, for the board to be read.
-        run.PutBack();
-        run.Do("resize", {std::to_string(m_startBox.Width()), std::to_string(m_startBox.Height())});
-        m_session.WaitMainStill(300, 10000);
+        run.RestoreWindow();
         // Keys go to the window under the pointer (no window manager): the pointer onto the
         // status bar, which the smaller window may have left outside. A paused game takes the
         // next key only to resume.
-        run.Do("move", {std::to_string(m_startBox.left + 10), std::to_string(m_startBox.bottom - 10)});
+        const CBox& window = run.StartBox();
+        run.Do("move", {std::to_string(window.left + 10), std::to_string(window.bottom - 10)});
         run.Do("key", {"Escape"});
         // A slow program may miss keys of the menu path: then the path once more.
         board.reset();
@@ -281,7 +279,6 @@ private:
     }
 
     CSession m_session;
-    CBox m_startBox;
     uint64_t m_nSeed;
     std::string m_strLog;
 };
