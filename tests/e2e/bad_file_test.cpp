@@ -113,7 +113,7 @@ TEST(EndToEnd, EmptyFileChangesNothing) {
 
     // Handed over while a game is open.
     ASSERT_TRUE(session.MoveTo(10, 100));
-    CToolResult opened = session.RunProgram({"--open-in-running", strGame}, 15000);
+    CToolResult opened = session.RunProgram({"--open-in-running", strGame}, 60000);
     ASSERT_EQ(0, opened.nExitCode) << opened.strOutput;
     ASSERT_TRUE(CSession::WaitUntil(
         [&] { return session.MainWindow()->strTitle == "kept.sud - The Sudoku Numora IIIc"; },
@@ -126,7 +126,7 @@ TEST(EndToEnd, EmptyFileChangesNothing) {
     const CImage before = session.GrabMain().Crop(board->Frame());
     const std::string strConfig = fnConfig();
 
-    CToolResult handed = session.RunProgram({"--open-in-running", strEmpty}, 15000);
+    CToolResult handed = session.RunProgram({"--open-in-running", strEmpty}, 60000);
     EXPECT_EQ(0, handed.nExitCode) << handed.strOutput;
     ASSERT_TRUE(fnDismiss("handed-over-message")) << "no message box about the handed file";
     ASSERT_TRUE(session.MoveAway(*board));

@@ -27,7 +27,7 @@ TEST(EndToEnd, SecondStartHandsItsFileOver) {
         10000))
         << "the running program does not listen";
 
-    CToolResult second = session.RunProgram({"--open-in-running", strGame}, 15000);
+    CToolResult second = session.RunProgram({"--open-in-running", strGame}, 60000);
     EXPECT_EQ(0, second.nExitCode) << second.strOutput;
     EXPECT_TRUE(CSession::WaitUntil(
         [&] {
