@@ -76,7 +76,8 @@ void CViewSuDoKu::RefreshCandidates() {
             pShield->LayoutCandidates();
             InvalidateCell(nCell);
         }
-    }    // The figures changed with the candidates: so may their conflicts.
+    }
+    // The figures changed with the candidates: so may their conflicts.
     PushConflicts();
 }
 
