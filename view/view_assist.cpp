@@ -367,8 +367,7 @@ std::string CViewSuDoKu::HintWords(int nCell) const {
     }
     if (astrParts.empty()) {
         for (const explain::CUnitMark& unit : pStep->units)
-            for (uint8_t nUnitCell : engine::GEOMETRY.anUnitCells[unit.nUnit])
-                if (nUnitCell == nCell) return "in its unit";
+            if (engine::UnitHas(unit.nUnit, nCell)) return "in its unit";
         return std::string();
     }
     std::string strWords;

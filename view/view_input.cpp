@@ -11,6 +11,7 @@
 #include "cells/shield_globals.h"
 #include "cells/wnd_shield.h"
 #include "document/doc_sudoku.h"
+#include "engine/candidate_masks.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
@@ -53,23 +54,17 @@ void CViewSuDoKu::OnCanvasDestroyed() {
 void CViewSuDoKu::RefreshCandidates() {
     CDocSuDoKu* pGame = GetGame();
     if (!pGame || !m_aShield[0]) return;
-    const int* aCells = pGame->m_board.m_aCells;
-    bool abPossible[81][10];
-    for (auto& abCell : abPossible)
-        for (bool& b : abCell) b = true;
-    for (int nCell = 0; nCell < 81; ++nCell) {
-        int f = aCells[nCell];
-        if (f < 1 || f > 9) continue;
-        int nRow = nCell / 9, nCol = nCell % 9;
-        for (int x = 0; x < 81; ++x)
-            if (geometry::SharesUnit(x / 9, x % 9, nRow, nCol)) abPossible[x][f] = false;
-    }
+    // A digit is possible where no figure of a unit of the cell, the cell's own included, holds it.
+    engine::CUnitMasks units{};
+    units.Load(pGame->m_board.m_aCells);
     for (int nCell = 0; nCell < 81; ++nCell) {
         CWndShield* pShield = m_aShield[nCell];
+        const engine::DigitMask nFree = units.Free(nCell);
         bool bChanged = false;
         for (int d = 0; d <= 9; ++d) {
-            if (pShield->m_abCandPossible[d] == abPossible[nCell][d]) continue;
-            pShield->m_abCandPossible[d] = abPossible[nCell][d];
+            const bool bPossible = d == 0 || (nFree & engine::BitOf(d)) != 0;
+            if (pShield->m_abCandPossible[d] == bPossible) continue;
+            pShield->m_abCandPossible[d] = bPossible;
             bChanged = true;
         }
         if (bChanged) {
