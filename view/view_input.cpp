@@ -262,45 +262,67 @@ void CViewSuDoKu::OnCellPress(int, bool bPressed, bool bShift) {
 }
 
 void CViewSuDoKu::OnCellDigit(int nID, int nDigit) {
-    CDocSuDoKu* pGame = GetGame();
-    if (!pGame) return;
     const int nRow = CellRowOf(nID), nCol = CellColOf(nID);
     if (nRow < 0 || nRow > 8 || nCol < 0 || nCol > 8) return;
+    EnterFigure(9 * nRow + nCol, nDigit);
+}
+
+void CViewSuDoKu::OnCellCandidate(int nID, int nDigit, bool bEnable) {
+    SwitchCandidate(9 * CellRowOf(nID) + CellColOf(nID), nDigit, bEnable);
+}
+
+// --- Figures and candidates into the game ---
+
+void CViewSuDoKu::EnterFigure(int nCell, int nDigit) {
+    CDocSuDoKu* pGame = GetGame();
+    if (!pGame) return;
+    // A cell's own report finds its window showing the figure already.
+    CWndShield* pShield = m_aShield[nCell];
+    if (pShield->m_nDigit != nDigit) {
+        pShield->m_nDigit = nDigit;
+        pShield->LayoutCandidates();
+        InvalidateCell(nCell);
+    }
     ClearHelpMarks();
     // A figure written in configure mode is a given, which the view draws itself; an erased
     // figure leaves the window on its square.
     if (pGame->m_bConfigure && nDigit != 0) {
-        CWndShield* pShield = m_aShield[9 * nRow + nCol];
         pShield->StopFlying();
         pShield->SetSize(PARK_X, PARK_Y, 20, 20, wxSIZE_ALLOW_MINUS_ONE);
         pShield->Show();
         pShield->Raise();
     }
-    pGame->SetDigit(nRow, nCol, nDigit);
+    pGame->SetDigit(nCell / 9, nCell % 9, nDigit);
     RefreshCandidates();
     InvalidateView(true);
 }
 
-void CViewSuDoKu::OnCellCandidate(int nID, int nDigit, bool bEnable) {
+void CViewSuDoKu::SwitchCandidate(int nCell, int nDigit, bool bEnable) {
     CDocSuDoKu* pGame = GetGame();
     if (!pGame || nDigit < 1 || nDigit > 9) return;
-    const int nRow = CellRowOf(nID), nCol = CellColOf(nID);
+    // The cell's own menu has switched its flag already.
+    CWndShield* pShield = m_aShield[nCell];
+    if (pShield->m_abCandEnabled[nDigit] != bEnable) {
+        pShield->m_abCandEnabled[nDigit] = bEnable;
+        pShield->LayoutCandidates();
+        InvalidateCell(nCell);
+    }
     ClearHelpMarks();
-    pGame->SetCandidate(nRow, nCol, nDigit, bEnable);
-    for (int nCell = 0; nCell < 81; ++nCell) {
-        CWndShield* pShield = m_aShield[nCell];
-        if (!pShield->m_bPressed) continue;
-        if (pShield->m_abCandEnabled[nDigit] != bEnable) {
-            pShield->m_abCandEnabled[nDigit] = bEnable;
-            pShield->LayoutCandidates();
-            InvalidateCell(nCell);
+    pGame->SetCandidate(nCell / 9, nCell % 9, nDigit, bEnable);
+    // Every pressed cell takes the switch too.
+    for (int nOther = 0; nOther < 81; ++nOther) {
+        CWndShield* pOther = m_aShield[nOther];
+        if (!pOther->m_bPressed) continue;
+        if (pOther->m_abCandEnabled[nDigit] != bEnable) {
+            pOther->m_abCandEnabled[nDigit] = bEnable;
+            pOther->LayoutCandidates();
+            InvalidateCell(nOther);
         }
-        pGame->SetCandidate(nCell / 9, nCell % 9, nDigit, bEnable);
+        pGame->SetCandidate(nOther / 9, nOther % 9, nDigit, bEnable);
     }
     // In configure mode the board keeps its candidates: the windows show the board's flags again.
-    const int nReporting = 9 * nRow + nCol;
-    for (int nCell = 0; nCell < 81; ++nCell)
-        if (nCell == nReporting || m_aShield[nCell]->m_bPressed) PushCell(nCell, false);
+    for (int nOther = 0; nOther < 81; ++nOther)
+        if (nOther == nCell || m_aShield[nOther]->m_bPressed) PushCell(nOther, false);
 }
 
 void CViewSuDoKu::OnCellReserved(int, int) {}

@@ -205,24 +205,20 @@ void CViewSuDoKu::RefuseKey(const std::string& strWhy) {
 }
 
 // A figure where the cell's menu would offer it ("digit" sub-menu or "select"), and as a click
-// puts it: the click's sound, then the report the view handles for every placed figure. Over the
+// puts it: the click's sound, then the figure into the game as every figure goes. Over the
 // player's own figure it replaces that figure, one move in the history; where the figure cannot
 // go, a beep and the reason.
 void CViewSuDoKu::KeyDigit(int nDigit) {
     const int nCell = KeyCursorCell();
-    CWndShield* pShield = m_aShield[nCell];
     const std::string strWhy = RefusalOf(nCell, nDigit);
     if (!strWhy.empty()) {
         RefuseKey(strWhy);
         return;
     }
     EndNotice();
-    if (pShield->m_nDigit == nDigit) return;
-    pShield->m_nDigit = nDigit;
-    pShield->LayoutCandidates();
-    pShield->Refresh(false);
+    if (m_aShield[nCell]->m_nDigit == nDigit) return;
     platform::PlayWave(platform::WAVE_CLICK);
-    OnCellDigit(pShield->GetId(), nDigit);
+    EnterFigure(nCell, nDigit);
 }
 
 // Switches a candidate as the menu's "enable" and "disable" do, which also applies it to every
@@ -236,22 +232,14 @@ void CViewSuDoKu::KeyCandidate(int nDigit) {
     }
     if (GetGame()->m_board.m_abGiven[nCell] || pShield->m_nDigit != 0) return;
     if (!pShield->m_abCandPossible[nDigit]) return;
-    const bool bEnable = !pShield->m_abCandEnabled[nDigit];
-    pShield->m_abCandEnabled[nDigit] = bEnable;
-    pShield->LayoutCandidates();
-    pShield->Refresh(false);
-    OnCellCandidate(pShield->GetId(), nDigit, bEnable);
+    SwitchCandidate(nCell, nDigit, !pShield->m_abCandEnabled[nDigit]);
 }
 
 // "Erase digit", where the menu has it: on a figure of the player's.
 void CViewSuDoKu::KeyErase() {
     const int nCell = KeyCursorCell();
-    CWndShield* pShield = m_aShield[nCell];
-    if (GetGame()->m_board.m_abGiven[nCell] || pShield->m_nDigit == 0) return;
-    pShield->m_nDigit = 0;
-    pShield->LayoutCandidates();
-    pShield->Refresh(false);
-    OnCellDigit(pShield->GetId(), 0);
+    if (GetGame()->m_board.m_abGiven[nCell] || m_aShield[nCell]->m_nDigit == 0) return;
+    EnterFigure(nCell, 0);
 }
 
 // As Shift-clicks: the cell left and the cell reached are both pressed (only while candidates
