@@ -20,8 +20,6 @@ struct CCellSet {
     uint64_t nLo = 0;
     uint64_t nHi = 0;
 
-    static constexpr uint64_t HI_MASK = (1ull << 17) - 1;
-
     static constexpr CCellSet Of(int nCell) {
         CCellSet s;
         s.Add(nCell);

@@ -204,7 +204,6 @@ public:
     // command or change of the game.
     void ShowSolvedMark();
     void EndSolvedMark();
-    bool IsSolvedMarkShown() const { return m_bSolvedMark; }
 
     // --- The frame's message pane ---
     // A notice for the player ("7 is already in row 3"), until the next command or accepted key.
