@@ -31,11 +31,6 @@ CAppSuDoKu::CAppSuDoKu(CCommandLine commandLine) : m_commandLine(std::move(comma
 
 CAppSuDoKu::~CAppSuDoKu() = default;
 
-void CAppSuDoKu::SetDesktopIntegration(bool bEnable, const std::string& strSocket) {
-    m_bDesktopIntegration = bEnable;
-    m_strSocket = strSocket;
-}
-
 bool CAppSuDoKu::IsListening() const { return m_pServer && m_pServer->IsListening(); }
 
 void CAppSuDoKu::InstallServices() {
@@ -55,13 +50,11 @@ void CAppSuDoKu::InstallServices() {
 
 // The desktop knows the program and its files, and a second start hands its file over here.
 void CAppSuDoKu::StartDesktopIntegration() {
-    if (!m_bDesktopIntegration) return;
     RegisterWithDesktop();
     m_pServer = std::make_unique<CSingleInstanceServer>(
         [this](const std::string& strPath) { OpenHandedOverFile(strPath); },
         [this](std::function<void()> fnCall) { CallAfter(std::move(fnCall)); });
-    bool bListening = m_strSocket.empty() ? m_pServer->Start() : m_pServer->Start(m_strSocket);
-    if (!bListening) m_pServer.reset();
+    if (!m_pServer->Start()) m_pServer.reset();
 }
 
 void CAppSuDoKu::OpenHandedOverFile(const std::string& strPath) {

@@ -35,15 +35,11 @@ public:
     CFrameMain* GetMainFrame() const { return m_pFrame; }
     CWxDocSuDoKu* GetGameDocument() const;
     CViewSuDoKu* GetView() const;
-    const CDocSettings& GetSettings() const { return m_settings; }
     CWxUi& GetUi() { return m_ui; }
 
     // Platform services to install instead of the program's own (tests install fakes); call
     // before OnInit. A null member keeps the program's own service.
     void UseServices(const platform::Services& services) { m_services = services; }
-    // Whether the program registers itself with the desktop and listens for files handed over
-    // by a second start (tests turn it off or use their own socket).
-    void SetDesktopIntegration(bool bEnable, const std::string& strSocket = std::string());
     bool IsListening() const;
 
     // The window was closed during a creation run: the pump reports the quit, the run stops
@@ -72,8 +68,6 @@ private:
     platform::CWxShell m_shell;
     platform::CWxClock m_clock;
     platform::CSdlSound m_sound;
-    bool m_bDesktopIntegration = true;
-    std::string m_strSocket;
     std::unique_ptr<CSingleInstanceServer> m_pServer;
     CDocSettings m_settings;
     CDocManagerSuDoKu* m_pManager = nullptr;

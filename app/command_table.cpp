@@ -190,7 +190,6 @@ std::string Part(int nId, int nPart) {
 
 }  // namespace
 
-const std::vector<CMenuLine>& MenuLines() { return g_menuLines; }
 const std::vector<int>& ToolbarIds() { return g_toolbarIds; }
 const std::vector<CCommandInfo>& Commands() { return g_commands; }
 

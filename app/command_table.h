@@ -36,7 +36,6 @@ struct CCommandInfo {
 
 namespace commands {
 
-const std::vector<CMenuLine>& MenuLines();
 // Toolbar 128 from left to right; 0 is a separator.
 const std::vector<int>& ToolbarIds();
 const std::vector<CCommandInfo>& Commands();

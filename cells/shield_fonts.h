@@ -30,11 +30,9 @@ public:
     // pBack, on an opaque background of that colour behind the text's own box.
     void DrawDigit(wxDC& dc, int d, const CRect& rc, const wxColour* pBack) const;
 
-    // How often the font was made, for tests; the face chosen and the font itself.
+    // How often the font was made, for tests; the face chosen.
     int Creations() const { return m_nCreations; }
     const std::string& FaceName();
-    const wxFont& Font() const { return m_font; }
-    double StretchX() const { return m_fStretchX; }
     int LineHeight() const { return m_nLineHeight; }
     // Frees the font at program end (wx must still be running).
     void Release();

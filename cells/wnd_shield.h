@@ -87,7 +87,6 @@ public:
     // Carries out one command of the range 32800..32899 (by its resource number).
     void OnCellMenu(int nCommand);
 
-    CShieldOwner* Owner() const { return m_pOwner; }
     // The accessible description: the colour mark's name ("Color: red"), empty without one.
     std::string ColorMarkDescription() const;
 

@@ -55,6 +55,25 @@ constexpr int BoxOf(int nCell) {
     return (nCell / 27) * 3 + (nCell % 9) / 3;
 }
 
+// The units of a cell, numbered as at the top of this file.
+constexpr int RowUnit(int nCell) {
+    return RowOf(nCell);
+}
+constexpr int ColUnit(int nCell) {
+    return 9 + ColOf(nCell);
+}
+constexpr int BoxUnit(int nCell) {
+    return 18 + BoxOf(nCell);
+}
+constexpr bool UnitHas(int nUnit, int nCell) {
+    return nUnit == RowUnit(nCell) || nUnit == ColUnit(nCell) || nUnit == BoxUnit(nCell);
+}
+// The two cells share a row, a column or a box; a cell shares all three with itself.
+constexpr bool SharesUnit(int nCellA, int nCellB) {
+    return RowOf(nCellA) == RowOf(nCellB) || ColOf(nCellA) == ColOf(nCellB) ||
+           BoxOf(nCellA) == BoxOf(nCellB);
+}
+
 struct CGeometry {
     uint8_t anUnitCells[27][9];  // cells of each unit, row-major
     uint8_t anPeers[81][20];     // row, then column, then the rest of the box

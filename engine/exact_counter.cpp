@@ -11,10 +11,6 @@
 namespace engine {
 namespace {
 
-// Constraint propagation with naked and hidden singles, branching on the open cell with the
-// fewest candidates, for counts past what the clause solver counts to. Givens may clash: hidden
-// singles then hold only in the units whose givens are distinct. (Distinct givens are counted
-// on the whole by engine/band_counter.cpp first.)
 // Marks a filled cell in a candidate array, beside its digit's bit.
 constexpr DigitMask SOLVED = 0x8000;
 
@@ -38,6 +34,12 @@ constexpr uint32_t ALL_UNITS = (1u << 27) - 1;
 constexpr int SAT_COUNT_LIMIT = 1000;           // the largest cap the clause solver counts to
 constexpr long long PROPAGATION_BUDGET = 2000;  // branching nodes before the clause solver
 
+// Constraint propagation with naked singles (Assign) and hidden singles (HiddenSingles),
+// branching on the open cell with the fewest candidates (Search). Count runs the naked singles on
+// every grid the band counter leaves, distinct givens or not, so that a grid they already kill
+// never reaches the clause solver; the search runs only for counts past what the clause solver
+// counts to, without a budget. Givens may clash: hidden singles then hold only in the units whose
+// givens are distinct (nClean).
 struct CPropagator {
     int nCap;
     int nFound;

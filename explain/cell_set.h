@@ -20,8 +20,6 @@ struct CCellSet {
     uint64_t nLo = 0;
     uint64_t nHi = 0;
 
-    static constexpr uint64_t HI_MASK = (1ull << 17) - 1;
-
     static constexpr CCellSet Of(int nCell) {
         CCellSet s;
         s.Add(nCell);
@@ -97,10 +95,10 @@ struct CCellSet {
     constexpr CIter end() const { return {0, 0}; }
 };
 
-// Units 0..8 rows, 9..17 columns, 18..26 boxes, as in engine/candidate_masks.h.
-constexpr int RowUnit(int nCell) { return engine::RowOf(nCell); }
-constexpr int ColUnit(int nCell) { return 9 + engine::ColOf(nCell); }
-constexpr int BoxUnit(int nCell) { return 18 + engine::BoxOf(nCell); }
+// Units 0..8 rows, 9..17 columns, 18..26 boxes, as the engine numbers them.
+using engine::BoxUnit;
+using engine::ColUnit;
+using engine::RowUnit;
 
 struct CBoardSets {
     CCellSet aUnit[27];

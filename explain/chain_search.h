@@ -38,8 +38,6 @@ public:
     // each other.
     std::vector<CCandidate> Eliminations(const std::vector<int>& path) const;
 
-    bool Allowed(int n) const { return m_abAllowed[n]; }
-
 private:
     bool Removes(int a, int b) const;
     std::vector<int> PathBetween(int a, int b, int nNodes);

@@ -36,15 +36,12 @@ public:
     const CGrid& Grid() const { return m_grid; }
     int NodeCount() const { return static_cast<int>(m_nodes.size()); }
     const CNode& Node(int n) const { return m_nodes[n]; }
-    int NodeOf(int nCell, int nDigit) const { return m_anNodeOf[nCell][nDigit]; }
     const CLink* StrongBegin(int n) const { return m_strong.data() + m_anStrongStart[n]; }
     const CLink* StrongEnd(int n) const { return m_strong.data() + m_anStrongStart[n + 1]; }
     const CLink* WeakBegin(int n) const { return m_weak.data() + m_anWeakStart[n]; }
     const CLink* WeakEnd(int n) const { return m_weak.data() + m_anWeakStart[n + 1]; }
     // The cells that see every cell of a node.
     const CCellSet& SeeAll(int n) const { return m_seeAll[n]; }
-    // The group nodes of a digit.
-    const std::vector<int>& Groups(int nDigit) const { return m_groups[nDigit]; }
 
 private:
     int NodeFor(const CCellSet& cells, int nDigit);

@@ -246,13 +246,7 @@ void CViewSuDoKu::TakeHintStep() {
         pGame->SetCandidate(gone.nCell / 9, gone.nCell % 9, gone.nDigit, false);
         PushCell(gone.nCell, false);
     }
-    for (const explain::CCandidate& placed : step.place) {
-        CWndShield* pShield = m_aShield[placed.nCell];
-        pShield->m_nDigit = placed.nDigit;
-        pShield->LayoutCandidates();
-        InvalidateCell(placed.nCell);
-        OnCellDigit(pShield->GetId(), placed.nDigit);
-    }
+    for (const explain::CCandidate& placed : step.place) EnterFigure(placed.nCell, placed.nDigit);
 }
 
 // No step is known: the first empty cell gets the solution's figure, as one move.
@@ -262,11 +256,7 @@ void CViewSuDoKu::GiveOneFigure() {
     while (nCell < 81 && board.m_aCells[nCell] != 0) ++nCell;
     if (nCell == 81) return;
     ClearHelpMarks();
-    CWndShield* pShield = m_aShield[nCell];
-    pShield->m_nDigit = board.m_aSolution[nCell];
-    pShield->LayoutCandidates();
-    InvalidateCell(nCell);
-    OnCellDigit(pShield->GetId(), pShield->m_nDigit);
+    EnterFigure(nCell, board.m_aSolution[nCell]);
 }
 
 void CViewSuDoKu::OnExplainPuzzle() {
@@ -367,8 +357,7 @@ std::string CViewSuDoKu::HintWords(int nCell) const {
     }
     if (astrParts.empty()) {
         for (const explain::CUnitMark& unit : pStep->units)
-            for (uint8_t nUnitCell : engine::GEOMETRY.anUnitCells[unit.nUnit])
-                if (nUnitCell == nCell) return "in its unit";
+            if (engine::UnitHas(unit.nUnit, nCell)) return "in its unit";
         return std::string();
     }
     std::string strWords;

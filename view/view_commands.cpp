@@ -43,9 +43,9 @@ wxBEGIN_EVENT_TABLE(CViewSuDoKu, wxView)
     EVT_UPDATE_UI(ID_VIEW_EYE_CATCHER, CViewSuDoKu::OnUpdateCommand)
     EVT_TIMER(AUTO_FILL_TIMER, CViewSuDoKu::OnTimerEvent)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    void CViewSuDoKu::OnCommand(wxCommandEvent& event) {
+void CViewSuDoKu::OnCommand(wxCommandEvent& event) {
     const int nId = event.GetId();
     switch (nId) {
         case ID_GAME_PLAY:

@@ -87,9 +87,4 @@ inline int CellSizeForHeight(int nClientHeight) {
     return static_cast<int>(0.75f * static_cast<float>(nClientHeight)) / 9;
 }
 
-// Cell (i, j) shares a row, column or box with cell (r, c).
-constexpr bool SharesUnit(int i, int j, int r, int c) {
-    return i == r || j == c || (i / 3 == r / 3 && j / 3 == c / 3);
-}
-
 }  // namespace geometry

@@ -3,6 +3,7 @@
 // invalidates only what changes.
 #include "cells/wnd_shield.h"
 #include "document/doc_sudoku.h"
+#include "engine/candidate_masks.h"
 #include "view/view_sudoku.h"
 
 void CViewSuDoKu::OnMouseMove(int x, int y) {
@@ -73,7 +74,7 @@ void CViewSuDoKu::UpdateBands(int nRow, int nCol) {
     for (int nCell = 0; nCell < 81; ++nCell) {
         CWndShield* pShield = m_aShield[nCell];
         const bool bFlag =
-            m_bRedLines && nRow >= 0 && geometry::SharesUnit(nCell / 9, nCell % 9, nRow, nCol);
+            m_bRedLines && nRow >= 0 && engine::SharesUnit(nCell, 9 * nRow + nCol);
         if (pShield->m_bHighlight != bFlag) InvalidateCell(nCell);
         pShield->m_bHighlight = bFlag;
     }
@@ -101,7 +102,7 @@ void CViewSuDoKu::SetHighlightDigit(int nRow, int nCol, int nDigit) {
 void CViewSuDoKu::BroadcastHover(int nRow, int nCol, int nDigit) {
     for (int nCell = 0; nCell < 81; ++nCell) {
         CWndShield* pShield = m_aShield[nCell];
-        const bool bFlag = nRow == -1 || geometry::SharesUnit(nCell / 9, nCell % 9, nRow, nCol);
+        const bool bFlag = nRow == -1 || engine::SharesUnit(nCell, 9 * nRow + nCol);
         if (pShield->m_nHover != nDigit) InvalidateCell(nCell);
         pShield->m_nHover = nDigit;
         pShield->m_bHoverBack = bFlag;

@@ -11,6 +11,7 @@
 #include "cells/shield_globals.h"
 #include "cells/wnd_shield.h"
 #include "document/doc_sudoku.h"
+#include "engine/candidate_masks.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
@@ -53,30 +54,25 @@ void CViewSuDoKu::OnCanvasDestroyed() {
 void CViewSuDoKu::RefreshCandidates() {
     CDocSuDoKu* pGame = GetGame();
     if (!pGame || !m_aShield[0]) return;
-    const int* aCells = pGame->m_board.m_aCells;
-    bool abPossible[81][10];
-    for (auto& abCell : abPossible)
-        for (bool& b : abCell) b = true;
-    for (int nCell = 0; nCell < 81; ++nCell) {
-        int f = aCells[nCell];
-        if (f < 1 || f > 9) continue;
-        int nRow = nCell / 9, nCol = nCell % 9;
-        for (int x = 0; x < 81; ++x)
-            if (geometry::SharesUnit(x / 9, x % 9, nRow, nCol)) abPossible[x][f] = false;
-    }
+    // A digit is possible where no figure of a unit of the cell, the cell's own included, holds it.
+    engine::CUnitMasks units{};
+    units.Load(pGame->m_board.m_aCells);
     for (int nCell = 0; nCell < 81; ++nCell) {
         CWndShield* pShield = m_aShield[nCell];
+        const engine::DigitMask nFree = units.Free(nCell);
         bool bChanged = false;
         for (int d = 0; d <= 9; ++d) {
-            if (pShield->m_abCandPossible[d] == abPossible[nCell][d]) continue;
-            pShield->m_abCandPossible[d] = abPossible[nCell][d];
+            const bool bPossible = d == 0 || (nFree & engine::BitOf(d)) != 0;
+            if (pShield->m_abCandPossible[d] == bPossible) continue;
+            pShield->m_abCandPossible[d] = bPossible;
             bChanged = true;
         }
         if (bChanged) {
             pShield->LayoutCandidates();
             InvalidateCell(nCell);
         }
-    }    // The figures changed with the candidates: so may their conflicts.
+    }
+    // The figures changed with the candidates: so may their conflicts.
     PushConflicts();
 }
 
@@ -266,45 +262,67 @@ void CViewSuDoKu::OnCellPress(int, bool bPressed, bool bShift) {
 }
 
 void CViewSuDoKu::OnCellDigit(int nID, int nDigit) {
-    CDocSuDoKu* pGame = GetGame();
-    if (!pGame) return;
     const int nRow = CellRowOf(nID), nCol = CellColOf(nID);
     if (nRow < 0 || nRow > 8 || nCol < 0 || nCol > 8) return;
+    EnterFigure(9 * nRow + nCol, nDigit);
+}
+
+void CViewSuDoKu::OnCellCandidate(int nID, int nDigit, bool bEnable) {
+    SwitchCandidate(9 * CellRowOf(nID) + CellColOf(nID), nDigit, bEnable);
+}
+
+// --- Figures and candidates into the game ---
+
+void CViewSuDoKu::EnterFigure(int nCell, int nDigit) {
+    CDocSuDoKu* pGame = GetGame();
+    if (!pGame) return;
+    // A cell's own report finds its window showing the figure already.
+    CWndShield* pShield = m_aShield[nCell];
+    if (pShield->m_nDigit != nDigit) {
+        pShield->m_nDigit = nDigit;
+        pShield->LayoutCandidates();
+        InvalidateCell(nCell);
+    }
     ClearHelpMarks();
     // A figure written in configure mode is a given, which the view draws itself; an erased
     // figure leaves the window on its square.
     if (pGame->m_bConfigure && nDigit != 0) {
-        CWndShield* pShield = m_aShield[9 * nRow + nCol];
         pShield->StopFlying();
         pShield->SetSize(PARK_X, PARK_Y, 20, 20, wxSIZE_ALLOW_MINUS_ONE);
         pShield->Show();
         pShield->Raise();
     }
-    pGame->SetDigit(nRow, nCol, nDigit);
+    pGame->SetDigit(nCell / 9, nCell % 9, nDigit);
     RefreshCandidates();
     InvalidateView(true);
 }
 
-void CViewSuDoKu::OnCellCandidate(int nID, int nDigit, bool bEnable) {
+void CViewSuDoKu::SwitchCandidate(int nCell, int nDigit, bool bEnable) {
     CDocSuDoKu* pGame = GetGame();
     if (!pGame || nDigit < 1 || nDigit > 9) return;
-    const int nRow = CellRowOf(nID), nCol = CellColOf(nID);
+    // The cell's own menu has switched its flag already.
+    CWndShield* pShield = m_aShield[nCell];
+    if (pShield->m_abCandEnabled[nDigit] != bEnable) {
+        pShield->m_abCandEnabled[nDigit] = bEnable;
+        pShield->LayoutCandidates();
+        InvalidateCell(nCell);
+    }
     ClearHelpMarks();
-    pGame->SetCandidate(nRow, nCol, nDigit, bEnable);
-    for (int nCell = 0; nCell < 81; ++nCell) {
-        CWndShield* pShield = m_aShield[nCell];
-        if (!pShield->m_bPressed) continue;
-        if (pShield->m_abCandEnabled[nDigit] != bEnable) {
-            pShield->m_abCandEnabled[nDigit] = bEnable;
-            pShield->LayoutCandidates();
-            InvalidateCell(nCell);
+    pGame->SetCandidate(nCell / 9, nCell % 9, nDigit, bEnable);
+    // Every pressed cell takes the switch too.
+    for (int nOther = 0; nOther < 81; ++nOther) {
+        CWndShield* pOther = m_aShield[nOther];
+        if (!pOther->m_bPressed) continue;
+        if (pOther->m_abCandEnabled[nDigit] != bEnable) {
+            pOther->m_abCandEnabled[nDigit] = bEnable;
+            pOther->LayoutCandidates();
+            InvalidateCell(nOther);
         }
-        pGame->SetCandidate(nCell / 9, nCell % 9, nDigit, bEnable);
+        pGame->SetCandidate(nOther / 9, nOther % 9, nDigit, bEnable);
     }
     // In configure mode the board keeps its candidates: the windows show the board's flags again.
-    const int nReporting = 9 * nRow + nCol;
-    for (int nCell = 0; nCell < 81; ++nCell)
-        if (nCell == nReporting || m_aShield[nCell]->m_bPressed) PushCell(nCell, false);
+    for (int nOther = 0; nOther < 81; ++nOther)
+        if (nOther == nCell || m_aShield[nOther]->m_bPressed) PushCell(nOther, false);
 }
 
 void CViewSuDoKu::OnCellReserved(int, int) {}

@@ -10,6 +10,8 @@
 #include "cells/shield_globals.h"
 #include "cells/wnd_shield.h"
 #include "document/doc_sudoku.h"
+#include "engine/candidate_masks.h"
+#include "engine/clashes.h"
 #include "platform/sound.h"
 #include "view/view_sudoku.h"
 
@@ -183,20 +185,17 @@ void CViewSuDoKu::DrawKeyCursor(wxDC& dc) const {
 std::string CViewSuDoKu::RefusalOf(int nCell, int nDigit) const {
     const CBoard& board = GetGame()->m_board;
     if (board.m_abGiven[nCell]) return "a given cannot change";
-    const int nRow = nCell / 9, nCol = nCell % 9;
-    for (int i = 0; i < 9; ++i)
-        if (i != nCol && board.m_aCells[9 * nRow + i] == nDigit)
-            return std::to_string(nDigit) + " is already in row " + std::to_string(nRow + 1);
-    for (int i = 0; i < 9; ++i)
-        if (i != nRow && board.m_aCells[9 * i + nCol] == nDigit)
-            return std::to_string(nDigit) + " is already in column " + std::to_string(nCol + 1);
-    for (int x = 0; x < 81; ++x)
-        if (x != nCell && x / 27 == nCell / 27 && x % 9 / 3 == nCol / 3 && board.m_aCells[x] == nDigit)
-            return std::to_string(nDigit) + " is already in this box";
+    const std::string strDigit = std::to_string(nDigit);
+    const int nUnit = engine::UnitHolding(board.m_aCells, nCell, nDigit);
+    if (nUnit == engine::RowUnit(nCell))
+        return strDigit + " is already in row " + std::to_string(engine::RowOf(nCell) + 1);
+    if (nUnit == engine::ColUnit(nCell))
+        return strDigit + " is already in column " + std::to_string(engine::ColOf(nCell) + 1);
+    if (nUnit == engine::BoxUnit(nCell)) return strDigit + " is already in this box";
     // Only an empty cell shows its candidates.
     const CWndShield* pShield = m_aShield[nCell];
     if (g_bShowCandidates && pShield->m_nDigit == 0 && !pShield->m_abCandEnabled[nDigit])
-        return std::to_string(nDigit) + " is switched off here";
+        return strDigit + " is switched off here";
     return std::string();
 }
 
@@ -206,24 +205,20 @@ void CViewSuDoKu::RefuseKey(const std::string& strWhy) {
 }
 
 // A figure where the cell's menu would offer it ("digit" sub-menu or "select"), and as a click
-// puts it: the click's sound, then the report the view handles for every placed figure. Over the
+// puts it: the click's sound, then the figure into the game as every figure goes. Over the
 // player's own figure it replaces that figure, one move in the history; where the figure cannot
 // go, a beep and the reason.
 void CViewSuDoKu::KeyDigit(int nDigit) {
     const int nCell = KeyCursorCell();
-    CWndShield* pShield = m_aShield[nCell];
     const std::string strWhy = RefusalOf(nCell, nDigit);
     if (!strWhy.empty()) {
         RefuseKey(strWhy);
         return;
     }
     EndNotice();
-    if (pShield->m_nDigit == nDigit) return;
-    pShield->m_nDigit = nDigit;
-    pShield->LayoutCandidates();
-    pShield->Refresh(false);
+    if (m_aShield[nCell]->m_nDigit == nDigit) return;
     platform::PlayWave(platform::WAVE_CLICK);
-    OnCellDigit(pShield->GetId(), nDigit);
+    EnterFigure(nCell, nDigit);
 }
 
 // Switches a candidate as the menu's "enable" and "disable" do, which also applies it to every
@@ -237,22 +232,14 @@ void CViewSuDoKu::KeyCandidate(int nDigit) {
     }
     if (GetGame()->m_board.m_abGiven[nCell] || pShield->m_nDigit != 0) return;
     if (!pShield->m_abCandPossible[nDigit]) return;
-    const bool bEnable = !pShield->m_abCandEnabled[nDigit];
-    pShield->m_abCandEnabled[nDigit] = bEnable;
-    pShield->LayoutCandidates();
-    pShield->Refresh(false);
-    OnCellCandidate(pShield->GetId(), nDigit, bEnable);
+    SwitchCandidate(nCell, nDigit, !pShield->m_abCandEnabled[nDigit]);
 }
 
 // "Erase digit", where the menu has it: on a figure of the player's.
 void CViewSuDoKu::KeyErase() {
     const int nCell = KeyCursorCell();
-    CWndShield* pShield = m_aShield[nCell];
-    if (GetGame()->m_board.m_abGiven[nCell] || pShield->m_nDigit == 0) return;
-    pShield->m_nDigit = 0;
-    pShield->LayoutCandidates();
-    pShield->Refresh(false);
-    OnCellDigit(pShield->GetId(), 0);
+    if (GetGame()->m_board.m_abGiven[nCell] || m_aShield[nCell]->m_nDigit == 0) return;
+    EnterFigure(nCell, 0);
 }
 
 // As Shift-clicks: the cell left and the cell reached are both pressed (only while candidates

@@ -204,7 +204,6 @@ public:
     // command or change of the game.
     void ShowSolvedMark();
     void EndSolvedMark();
-    bool IsSolvedMarkShown() const { return m_bSolvedMark; }
 
     // --- The frame's message pane ---
     // A notice for the player ("7 is already in row 3"), until the next command or accepted key.
@@ -291,6 +290,11 @@ private:
     void RefuseKey(const std::string& strWhy);
     void MoveKeyCursor(int nRow, int nCol, bool bShow);
     void InvalidateKeyCursor();
+    // The one way a figure or a candidate switch of a cell enters the game, whether the cell
+    // reported it, a key typed it or Hint placed it: the cell window shows it (a reporting cell
+    // already does), then the document takes it. Sounds are the caller's.
+    void EnterFigure(int nCell, int nDigit);
+    void SwitchCandidate(int nCell, int nDigit, bool bEnable);
     void KeyDigit(int nDigit);
     void KeyCandidate(int nDigit);
     void KeyErase();

@@ -28,9 +28,4 @@ std::string DigitFaceName() {
     return strFace;
 }
 
-std::string TextFaceName() {
-    static const std::string strFace = PickFaceName(TextFaceCandidates());
-    return strFace;
-}
-
 }  // namespace platform

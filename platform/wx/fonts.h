@@ -10,10 +10,10 @@ namespace platform {
 // The first face in the list that the system has; the last entry when none is there.
 std::string PickFaceName(const std::vector<std::string>& astrCandidates);
 
-// The typewriter face of the digits and the hand-written face of the texts.
+// The typewriter face of the digits and the hand-written face of the texts; the face picked
+// for the digits.
 const std::vector<std::string>& DigitFaceCandidates();
 const std::vector<std::string>& TextFaceCandidates();
 std::string DigitFaceName();
-std::string TextFaceName();
 
 }  // namespace platform

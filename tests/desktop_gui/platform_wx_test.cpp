@@ -153,9 +153,10 @@ TEST(Fonts, TheFirstFaceTheSystemHasIsPicked) {
     const auto& digits = platform::DigitFaceCandidates();
     const auto& texts = platform::TextFaceCandidates();
     EXPECT_NE(std::find(digits.begin(), digits.end(), platform::DigitFaceName()), digits.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), platform::TextFaceName()), texts.end());
+    const std::string strText = platform::PickFaceName(texts);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), strText), texts.end());
     std::printf("digits drawn in \"%s\", texts in \"%s\"\n", platform::DigitFaceName().c_str(),
-                platform::TextFaceName().c_str());
+                strText.c_str());
 }
 
 TEST(WxClock, TicksMoveForwardAcrossASleep) {

@@ -180,8 +180,8 @@ TEST(UpdateUi, FreshGameInConfigureMode) {
     };
     for (const auto& c : aCases) {
         CUiState state = QueryUi(c.nId);
-        EXPECT_EQ(c.bEnabled, state.bEnabled) << "command " << ResourceOf(c.nId);
-        EXPECT_EQ(c.bChecked, state.bChecked) << "command " << ResourceOf(c.nId);
+        EXPECT_EQ(c.bEnabled, state.bEnabled) << "command " << c.nId;
+        EXPECT_EQ(c.bChecked, state.bChecked) << "command " << c.nId;
     }
 }
 

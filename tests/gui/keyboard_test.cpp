@@ -14,7 +14,6 @@
 #include "document/move.h"
 #include "harness.h"
 #include "platform/sound.h"
-#include "view/view_conflicts.h"
 #include "view/view_sudoku.h"
 #include "view_support.h"
 
@@ -216,37 +215,6 @@ TEST(Keyboard, KeysWithModifiersGoOnToTheAccelerators) {
         EXPECT_TRUE(Key(WXK_DELETE, nModifiers));
     }
     EXPECT_EQ(d, Doc().m_board.m_aCells[2]);
-}
-
-// The conflict rules on their own: one table row per unit.
-TEST(Conflicts, RepeatedFiguresPerUnit) {
-    struct {
-        const char* szWhat;
-        int nCell;
-        int nDigit;
-        std::vector<int> conflicts;
-    } aCases[] = {
-        {"row", 7, 3, {1, 7}},
-        {"column", 26, 1, {26, 44}},
-        {"box", 10, 8, {10, 20}},
-        {"row and box", 2, 5, {0, 2}},
-    };
-    for (const auto& c : aCases) {
-        int aCells[81];
-        for (int i = 0; i < 81; ++i) aCells[i] = g_szPuzzle[i] - '0';
-        aCells[c.nCell] = c.nDigit;
-        bool abConflict[81];
-        FindConflicts(aCells, abConflict);
-        std::vector<int> found;
-        for (int i = 0; i < 81; ++i)
-            if (abConflict[i]) found.push_back(i);
-        EXPECT_EQ(c.conflicts, found) << c.szWhat;
-    }
-    int aSolved[81];
-    for (int i = 0; i < 81; ++i) aSolved[i] = g_szSolution[i] - '0';
-    bool abConflict[81];
-    FindConflicts(aSolved, abConflict);
-    for (bool b : abConflict) EXPECT_FALSE(b);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "app/frame_main.h"
 #include "app/wx_doc_sudoku.h"
 #include "cells/wnd_shield.h"
+#include "engine/candidate_masks.h"
 #include "harness.h"
 #include "view/view_sudoku.h"
 #include "view_support.h"
@@ -177,9 +178,7 @@ TEST(Hover, TheSameDigitElsewhereMovesOnlyTheBands) {
     log.bRecording = false;
     std::set<int> changed;
     for (int nCell = 0; nCell < 81; ++nCell) {
-        const int i = nCell / 9, j = nCell % 9;
-        if (geometry::SharesUnit(i, j, 0, 0) != geometry::SharesUnit(i, j, 7, 8))
-            changed.insert(nCell);
+        if (engine::SharesUnit(nCell, 0) != engine::SharesUnit(nCell, 9 * 7 + 8)) changed.insert(nCell);
     }
     EXPECT_EQ(changed, std::set<int>(log.aCells.begin(), log.aCells.end()));
     EXPECT_EQ(changed.size(), log.aCells.size());

@@ -51,32 +51,5 @@ enum : int {
 };
 static_assert(static_cast<int>(ID_DEV_FIRST) > static_cast<int>(wxID_HIGHEST), "the developer commands must stay out of wx's ids");
 
-// The framework commands under the numbers the resources gave them, and their wx ids.
-struct CFrameworkId {
-    int nResource;
-    int nWxId;
-};
-inline constexpr CFrameworkId g_aFrameworkIds[] = {
-    {57600, wxID_NEW},   {57601, wxID_OPEN},         {57603, wxID_SAVE},   {57604, wxID_SAVEAS},
-    {57606, wxID_PRINT_SETUP}, {57607, wxID_PRINT},  {57609, wxID_PREVIEW}, {57616, wxID_FILE1},
-    {57634, wxID_COPY},  {57635, wxID_CUT},          {57637, wxID_PASTE},  {57643, wxID_UNDO},
-    {57664, wxID_ABOUT},
-};
-
-// The wx id of a resource command number, and back.
-constexpr int WxIdOf(int nResource) {
-    for (const CFrameworkId& id : g_aFrameworkIds)
-        if (id.nResource == nResource) return id.nWxId;
-    if (nResource >= DEVELOPER_RESOURCE_FIRST && nResource <= DEVELOPER_RESOURCE_LAST)
-        return nResource - DEVELOPER_ID_OFFSET;
-    return nResource - RESOURCE_OFFSET;
-}
-constexpr int ResourceOf(int nWxId) {
-    for (const CFrameworkId& id : g_aFrameworkIds)
-        if (id.nWxId == nWxId) return id.nResource;
-    if (nWxId >= ID_DEV_FIRST && nWxId <= ID_DEV_LAST) return nWxId + DEVELOPER_ID_OFFSET;
-    return nWxId + RESOURCE_OFFSET;
-}
-
 // The recent-file list holds this many files.
 constexpr int RECENT_FILES = 4;
