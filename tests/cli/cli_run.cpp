@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/temp_dir.h"
+
 extern char** environ;
 
 namespace cli_test {
@@ -21,7 +23,7 @@ namespace fs = std::filesystem;
 
 // Standard input, output and error go through files in a temporary folder, so nothing can block.
 CliResult RunCli(const std::vector<std::string>& args, const std::string& strInput) {
-    CTempDir io;
+    test_support::CTempDir io;
     fs::path in = io.Path() / "in", out = io.Path() / "out", err = io.Path() / "err";
     std::ofstream(in, std::ios::binary) << strInput;
 
@@ -73,17 +75,6 @@ std::vector<std::string> Lines(const std::string& strText) {
     std::istringstream in(strText);
     for (std::string strLine; std::getline(in, strLine);) aLines.push_back(strLine);
     return aLines;
-}
-
-CTempDir::CTempDir() {
-    std::string strTemplate = (fs::temp_directory_path() / "numora-cli-XXXXXX").string();
-    if (::mkdtemp(strTemplate.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    m_path = strTemplate;
-}
-
-CTempDir::~CTempDir() {
-    std::error_code error;
-    fs::remove_all(m_path, error);
 }
 
 }  // namespace cli_test

@@ -20,16 +20,4 @@ std::string ReadFile(const std::filesystem::path& path);
 // Lines of a text, without their line ends.
 std::vector<std::string> Lines(const std::string& strText);
 
-// A fresh empty folder, removed with everything in it when the object goes.
-class CTempDir {
-public:
-    CTempDir();
-    ~CTempDir();
-    const std::filesystem::path& Path() const { return m_path; }
-    std::string Str() const { return m_path.string(); }
-
-private:
-    std::filesystem::path m_path;
-};
-
 }  // namespace cli_test

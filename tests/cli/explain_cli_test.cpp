@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/cli/cli_run.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST(ExplainCommand, RefusesPuzzlesWithoutOneSolutionAndGoesOn) {
 }
 
 TEST(ExplainCommand, FilesWrongLinesAndOptions) {
-    cli_test::CTempDir dir;
+    test_support::CTempDir dir;
     std::string strFile = dir.Str() + "/p.txt";
     {
         FILE* p = std::fopen(strFile.c_str(), "w");

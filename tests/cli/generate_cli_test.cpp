@@ -10,6 +10,7 @@
 #include "engine/board.h"
 #include "engine/random.h"
 #include "tests/cli/cli_run.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST(GenerateCommand, BadOptionsAreRefusedWithStatus2) {
 }
 
 TEST(BatchCommand, WritesTenFilesOfSortedKeyedLinesTheSameForASeed) {
-    cli_test::CTempDir first, second;
+    test_support::CTempDir first, second;
     CliResult result = RunCli(
         {"batch", "--puzzles", "60", "--threads", "2", "--seed", "9", "--dir", first.Str()});
     ASSERT_EQ(result.nStatus, 0) << result.strErr;
@@ -173,7 +174,7 @@ TEST(BatchCommand, WritesTenFilesOfSortedKeyedLinesTheSameForASeed) {
 }
 
 TEST(BatchCommand, BadOptionsAndFoldersAreRefusedBeforeAnythingIsWritten) {
-    cli_test::CTempDir dir;
+    test_support::CTempDir dir;
     fs::path file = dir.Path() / "plain";
     std::ofstream(file) << "x";
     const std::vector<std::vector<std::string>> aCases = {
@@ -197,7 +198,7 @@ TEST(BatchCommand, BadOptionsAndFoldersAreRefusedBeforeAnythingIsWritten) {
 }
 
 TEST(BatchCommand, AFileThatCannotBeWrittenIsNamedAndTheOthersAreWritten) {
-    cli_test::CTempDir dir;
+    test_support::CTempDir dir;
     fs::create_directory(dir.Path() / FileName(5));
     CliResult result =
         RunCli({"batch", "--puzzles", "10", "--threads", "1", "--seed", "1", "--dir", dir.Str()});

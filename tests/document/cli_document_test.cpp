@@ -38,7 +38,7 @@ CliRun RunCli(const std::string& strArgs, const std::string& strInput) {
 
 class CliDocumentTest : public ::testing::Test {
 protected:
-    CScratchDir dir;
+    CTempDir dir{MAKE_CURRENT};
 };
 
 TEST_F(CliDocumentTest, PropertiesPrintsFourLinesPerPuzzle) {

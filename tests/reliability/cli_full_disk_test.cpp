@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/desktop/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
+
+using test_support::CTempDir;
 
 constexpr char PUZZLE[] =
     "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
