@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/cli/cli_run.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-using cli_test::CliResult;
-using cli_test::Lines;
-using cli_test::RunCli;
+using test_support::CliResult;
+using test_support::Lines;
+using test_support::RunCli;
 
 // A puzzle the explainer needs an alternating inference chain of eight nodes for (7.2, as the
 // rated file has it).

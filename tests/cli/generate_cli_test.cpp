@@ -9,15 +9,15 @@
 
 #include "engine/board.h"
 #include "engine/random.h"
-#include "tests/cli/cli_run.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-using cli_test::CliResult;
-using cli_test::Lines;
-using cli_test::ReadFile;
-using cli_test::RunCli;
+using test_support::CliResult;
+using test_support::Lines;
+using test_support::ReadFile;
+using test_support::RunCli;
 namespace fs = std::filesystem;
 
 const char* const CLASSIC =
@@ -247,7 +247,7 @@ TEST(KeyCommand, AgreesWithCount) {
     CliResult key = RunCli({"key"}, strInput);
     ASSERT_EQ(count.nStatus, 0);
     ASSERT_EQ(key.nStatus, 0);
-    std::vector<std::string> counts = cli_test::Lines(count.strOut), keys = cli_test::Lines(key.strOut);
+    std::vector<std::string> counts = Lines(count.strOut), keys = Lines(key.strOut);
     ASSERT_EQ(counts.size(), aPuzzles.size());
     ASSERT_EQ(keys.size(), aPuzzles.size());
     EXPECT_EQ(counts[1], "1");

@@ -1,4 +1,4 @@
-#include "tests/cli/cli_run.h"
+#include "tests/support/cli_run.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -17,13 +17,13 @@
 
 extern char** environ;
 
-namespace cli_test {
+namespace test_support {
 
 namespace fs = std::filesystem;
 
 // Standard input, output and error go through files in a temporary folder, so nothing can block.
 CliResult RunCli(const std::vector<std::string>& args, const std::string& strInput) {
-    test_support::CTempDir io;
+    CTempDir io;
     fs::path in = io.Path() / "in", out = io.Path() / "out", err = io.Path() / "err";
     std::ofstream(in, std::ios::binary) << strInput;
 
@@ -77,4 +77,4 @@ std::vector<std::string> Lines(const std::string& strText) {
     return aLines;
 }
 
-}  // namespace cli_test
+}  // namespace test_support

@@ -1,11 +1,12 @@
-// Runs the built numora-cli with arguments and standard input, and collects what it did.
+// Runs the built numora-cli as a user runs it, with arguments and standard input, in the current
+// directory, and collects what it did.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-namespace cli_test {
+namespace test_support {
 
 struct CliResult {
     int nStatus = -1;  // exit status, or -1 when it did not exit normally
@@ -20,4 +21,4 @@ std::string ReadFile(const std::filesystem::path& path);
 // Lines of a text, without their line ends.
 std::vector<std::string> Lines(const std::string& strText);
 
-}  // namespace cli_test
+}  // namespace test_support
