@@ -22,9 +22,11 @@ namespace test_support {
 namespace fs = std::filesystem;
 
 // Standard input, output and error go through files in a temporary folder, so nothing can block.
-CliResult RunCli(const std::vector<std::string>& args, const std::string& strInput) {
+CliResult RunCli(const std::vector<std::string>& args, const std::string& strInput,
+                 const std::string& strOutput) {
     CTempDir io;
-    fs::path in = io.Path() / "in", out = io.Path() / "out", err = io.Path() / "err";
+    fs::path in = io.Path() / "in", err = io.Path() / "err";
+    fs::path out = strOutput.empty() ? io.Path() / "out" : fs::path(strOutput);
     std::ofstream(in, std::ios::binary) << strInput;
 
     posix_spawn_file_actions_t actions;
@@ -58,7 +60,7 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& strInp
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     if (WIFEXITED(nWait)) result.nStatus = WEXITSTATUS(nWait);
-    result.strOut = ReadFile(out);
+    if (strOutput.empty()) result.strOut = ReadFile(out);
     result.strErr = ReadFile(err);
     return result;
 }

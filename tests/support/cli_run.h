@@ -14,7 +14,10 @@ struct CliResult {
     std::string strErr;
 };
 
-CliResult RunCli(const std::vector<std::string>& args, const std::string& strInput = "");
+// With strOutput, standard output goes to that file instead (a device such as /dev/full) and
+// strOut stays empty.
+CliResult RunCli(const std::vector<std::string>& args, const std::string& strInput = "",
+                 const std::string& strOutput = "");
 
 std::string ReadFile(const std::filesystem::path& path);
 
