@@ -11,9 +11,11 @@
 #include "platform/fakes/recording_services.h"
 #include "tests/support/board_text.h"
 #include "tests/support/shaped_boards.h"
+#include "tests/support/units.h"
 
 using test_support::CShapedStep;
 using test_support::Disable;
+using test_support::InUnit;
 using test_support::SHAPED_STEPS;
 using testing_support::BoardFromGivens;
 
@@ -34,12 +36,6 @@ std::vector<int> UnitCells(int nUnit) {
         }
     }
     return an;
-}
-
-bool InUnit(int nCell, int nUnit) {
-    for (int i : UnitCells(nUnit))
-        if (i == nCell) return true;
-    return false;
 }
 
 bool HasCandidate(const CBoard& board, int nCell, int d) {
