@@ -222,7 +222,6 @@ TEST(EndToEndHint, WrongFigureAndSwitchedOffCandidateComeFirst) {
     CSession session;
     std::optional<CBoardGeometry> board = StartOnGame(session, "faults.sud", PUZZLE);
     ASSERT_TRUE(board);
-    const CGrid givens = GridFromText(PUZZLE);
     // The cursor to (0, 2), whose solution is 4, and a 1 typed there.
     ASSERT_TRUE(session.Keys({"Left", "Right", "Right", "Right", "1"}));
     ASSERT_TRUE(session.WaitMainStill());
