@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/cli/cli_run.h"
+#include "tests/support/cli_run.h"
 
 namespace {
 
-using cli_test::CliResult;
-using cli_test::RunCli;
+using test_support::CliResult;
+using test_support::RunCli;
 
 const char* const CLASSIC =
     "530070000600195000098000060800060003400803001700020006060000280000419005000080079";

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/cli/cli_run.h"
+#include "tests/support/cli_run.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-using cli_test::CliResult;
-using cli_test::Lines;
-using cli_test::RunCli;
+using test_support::CliResult;
+using test_support::Lines;
+using test_support::RunCli;
 
 // A puzzle the explainer needs an alternating inference chain of eight nodes for (7.2, as the
 // rated file has it).
@@ -76,7 +77,7 @@ TEST(ExplainCommand, RefusesPuzzlesWithoutOneSolutionAndGoesOn) {
 }
 
 TEST(ExplainCommand, FilesWrongLinesAndOptions) {
-    cli_test::CTempDir dir;
+    test_support::CTempDir dir;
     std::string strFile = dir.Str() + "/p.txt";
     {
         FILE* p = std::fopen(strFile.c_str(), "w");

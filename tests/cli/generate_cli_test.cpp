@@ -9,14 +9,15 @@
 
 #include "engine/board.h"
 #include "engine/random.h"
-#include "tests/cli/cli_run.h"
+#include "tests/support/cli_run.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-using cli_test::CliResult;
-using cli_test::Lines;
-using cli_test::ReadFile;
-using cli_test::RunCli;
+using test_support::CliResult;
+using test_support::Lines;
+using test_support::ReadFile;
+using test_support::RunCli;
 namespace fs = std::filesystem;
 
 const char* const CLASSIC =
@@ -136,7 +137,7 @@ TEST(GenerateCommand, BadOptionsAreRefusedWithStatus2) {
 }
 
 TEST(BatchCommand, WritesTenFilesOfSortedKeyedLinesTheSameForASeed) {
-    cli_test::CTempDir first, second;
+    test_support::CTempDir first, second;
     CliResult result = RunCli(
         {"batch", "--puzzles", "60", "--threads", "2", "--seed", "9", "--dir", first.Str()});
     ASSERT_EQ(result.nStatus, 0) << result.strErr;
@@ -173,7 +174,7 @@ TEST(BatchCommand, WritesTenFilesOfSortedKeyedLinesTheSameForASeed) {
 }
 
 TEST(BatchCommand, BadOptionsAndFoldersAreRefusedBeforeAnythingIsWritten) {
-    cli_test::CTempDir dir;
+    test_support::CTempDir dir;
     fs::path file = dir.Path() / "plain";
     std::ofstream(file) << "x";
     const std::vector<std::vector<std::string>> aCases = {
@@ -197,7 +198,7 @@ TEST(BatchCommand, BadOptionsAndFoldersAreRefusedBeforeAnythingIsWritten) {
 }
 
 TEST(BatchCommand, AFileThatCannotBeWrittenIsNamedAndTheOthersAreWritten) {
-    cli_test::CTempDir dir;
+    test_support::CTempDir dir;
     fs::create_directory(dir.Path() / FileName(5));
     CliResult result =
         RunCli({"batch", "--puzzles", "10", "--threads", "1", "--seed", "1", "--dir", dir.Str()});
@@ -246,7 +247,7 @@ TEST(KeyCommand, AgreesWithCount) {
     CliResult key = RunCli({"key"}, strInput);
     ASSERT_EQ(count.nStatus, 0);
     ASSERT_EQ(key.nStatus, 0);
-    std::vector<std::string> counts = cli_test::Lines(count.strOut), keys = cli_test::Lines(key.strOut);
+    std::vector<std::string> counts = Lines(count.strOut), keys = Lines(key.strOut);
     ASSERT_EQ(counts.size(), aPuzzles.size());
     ASSERT_EQ(keys.size(), aPuzzles.size());
     EXPECT_EQ(counts[1], "1");

@@ -8,9 +8,13 @@
 #include <sstream>
 
 #include "resources/embedded.h"
-#include "tests/desktop/temp_dir.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
+
+using test_support::CScopedEnv;
+using test_support::CTempDir;
 
 namespace fs = std::filesystem;
 

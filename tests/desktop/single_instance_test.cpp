@@ -14,9 +14,13 @@
 #include <vector>
 
 #include "tests/desktop/server_recorder.h"
-#include "tests/desktop/temp_dir.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
+
+using test_support::CScopedEnv;
+using test_support::CTempDir;
 
 mode_t ModeOf(const std::string& strPath) {
     struct stat status {};

@@ -8,9 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "tests/desktop/temp_dir.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
+
+using test_support::CScopedEnv;
+using test_support::CTempDir;
 
 class CRecordingSound : public platform::ISound {
 public:

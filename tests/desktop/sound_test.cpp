@@ -11,9 +11,13 @@
 
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/synth.h"
-#include "tests/desktop/temp_dir.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
+
+using test_support::CScopedEnv;
+using test_support::CTempDir;
 
 using platform::SOUND_SAMPLE_RATE;
 

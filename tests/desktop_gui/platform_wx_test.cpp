@@ -12,9 +12,13 @@
 #include "platform/wx/wx_clock.h"
 #include "platform/wx/wx_message_box.h"
 #include "platform/wx/wx_shell.h"
-#include "tests/desktop/temp_dir.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
+
+using test_support::CScopedEnv;
+using test_support::CTempDir;
 
 // Answers every modal dialog at once with a scripted button and records what it was.
 class CDialogScript : public wxModalDialogHook {

@@ -5,9 +5,11 @@
 #include <thread>
 
 #include "app/single_instance.h"
-#include "tests/desktop/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
+
+using test_support::CTempDir;
 
 // The wiring the program uses: wx's CallAfter carries the path from the server's thread to the
 // GUI thread, where the document is opened.

@@ -142,7 +142,7 @@ TEST_F(CreatePuzzleTest, StopsAfterTheNextPassWhenThePumpReportsAQuit) {
 class YearFilesTest : public ::testing::Test {
 protected:
     platform::fakes::CFakePlatform fakes;
-    CScratchDir dir;
+    CTempDir dir{MAKE_CURRENT};
     CDocSuDoKu doc;
 };
 

@@ -1,11 +1,9 @@
 #include "tests/document/doc_test_support.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
-#include <random>
 
 #include "tests/support/board_text.h"
 
@@ -39,23 +37,6 @@ void ExpectSame(const DocSnapshot& a, const DocSnapshot& b) {
     EXPECT_EQ(a.bModified, b.bModified);
     EXPECT_EQ(a.strPath, b.strPath);
     EXPECT_EQ(a.properties, b.properties);
-}
-
-CScratchDir::CScratchDir() : m_previous(std::filesystem::current_path()) {
-    std::random_device random;
-    m_path = std::filesystem::temp_directory_path() /
-             ("numora-doc-" + std::to_string(getpid()) + "-" + std::to_string(random()));
-    std::filesystem::create_directories(m_path);
-    std::filesystem::current_path(m_path);
-}
-
-CScratchDir::~CScratchDir() {
-    std::error_code error;
-    std::filesystem::current_path(m_previous, error);
-    // A test may have taken away write permission.
-    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, error);
-    std::filesystem::remove_all(m_path, error);
 }
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {

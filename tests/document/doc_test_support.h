@@ -7,8 +7,13 @@
 
 #include "document/doc_sudoku.h"
 #include "platform/fakes/recording_services.h"
+#include "tests/support/temp_dir.h"
 
 namespace doc_testing {
+
+// The scratch folders of the tests that write files: CTempDir dir{MAKE_CURRENT}.
+using test_support::CTempDir;
+using test_support::MAKE_CURRENT;
 
 // Rating 1, score 51.
 inline const std::string EASY =
@@ -99,18 +104,6 @@ struct DocSnapshot {
 };
 DocSnapshot Snapshot(const CDocSuDoKu& doc);
 void ExpectSame(const DocSnapshot& a, const DocSnapshot& b);
-
-// A fresh folder that is the current directory for the life of the object.
-class CScratchDir {
-public:
-    CScratchDir();
-    ~CScratchDir();
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-    std::filesystem::path m_previous;
-};
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);

@@ -27,7 +27,7 @@ protected:
         PlayPuzzle(doc, EASY);
     }
     platform::fakes::CFakePlatform fakes;
-    CScratchDir dir;
+    CTempDir dir{MAKE_CURRENT};
     CDocSuDoKu doc;
 };
 

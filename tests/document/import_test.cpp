@@ -86,7 +86,7 @@ protected:
         view.hints.clear();
     }
     platform::fakes::CFakePlatform fakes;
-    CScratchDir dir;
+    CTempDir dir{MAKE_CURRENT};
     CDocSuDoKu doc;
     CRecordingView view{doc};
     CScriptedImportDialog dialog;

@@ -88,7 +88,7 @@ TEST_F(NewGameTest, CancelLeavesTheGameItsNameAndItsState) {
 }
 
 TEST_F(NewGameTest, AProgramStartedWithAFileShowsTheDialogAtItsFirstNew) {
-    CScratchDir dir;
+    CTempDir dir{MAKE_CURRENT};
     StartAGame();
     std::string strError;
     ASSERT_TRUE(doc.SaveFile("start.sud", strError));

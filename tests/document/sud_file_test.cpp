@@ -76,7 +76,7 @@ protected:
     SudFileTest() { g_bFirstNewDocument = true; }
     ~SudFileTest() override { g_bFirstNewDocument = true; }
     platform::fakes::CFakePlatform fakes;
-    CScratchDir dir;
+    CTempDir dir{MAKE_CURRENT};
     CDocSuDoKu doc;
     CRecordingView view{doc};
 };

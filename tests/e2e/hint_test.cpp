@@ -16,6 +16,7 @@
 #include "tests/e2e/session.h"
 #include "tests/e2e/sud_bytes.h"
 #include "tests/support/hint_fixture.h"
+#include "tests/support/units.h"
 
 using namespace e2e;
 
@@ -95,9 +96,7 @@ TEST(EndToEndHint, ThreePressesShowThePatternWhatItRemovesThenTakeIt) {
     for (const explain::CMark& mark : step.marks) abPattern[mark.nCell] = true;
     for (const explain::CUnitMark& unit : step.units)
         for (int nCell = 0; nCell < 81; ++nCell)
-            abUnit[nCell] |= unit.nUnit < 9    ? nCell / 9 == unit.nUnit
-                             : unit.nUnit < 18 ? nCell % 9 == unit.nUnit - 9
-                                               : nCell / 27 * 3 + nCell % 9 / 3 == unit.nUnit - 18;
+            abUnit[nCell] |= test_support::InUnit(nCell, unit.nUnit);
     for (const explain::CCandidate& gone : step.eliminate) abRemoved[gone.nCell] = true;
 
     ASSERT_TRUE(PressAndWait(session, "ctrl+h")) << "the first Ctrl+H showed nothing";
@@ -223,7 +222,6 @@ TEST(EndToEndHint, WrongFigureAndSwitchedOffCandidateComeFirst) {
     CSession session;
     std::optional<CBoardGeometry> board = StartOnGame(session, "faults.sud", PUZZLE);
     ASSERT_TRUE(board);
-    const CGrid givens = GridFromText(PUZZLE);
     // The cursor to (0, 2), whose solution is 4, and a 1 typed there.
     ASSERT_TRUE(session.Keys({"Left", "Right", "Right", "Right", "1"}));
     ASSERT_TRUE(session.WaitMainStill());

@@ -2,9 +2,6 @@
 // files to the byte.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -18,10 +15,12 @@
 #include "engine/batch_keeper.h"
 #include "engine/board.h"
 #include "engine/random.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::CTempDir;
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -29,24 +28,6 @@ std::string ReadAll(const fs::path& path) {
     out << in.rdbuf();
     return out.str();
 }
-
-// A fresh empty folder, removed with everything in it at the end of the test.
-class CTempDir {
-public:
-    CTempDir() {
-        std::string strTemplate = (fs::temp_directory_path() / "numora-batch-XXXXXX").string();
-        m_path = ::mkdtemp(strTemplate.data());
-    }
-    ~CTempDir() {
-        std::error_code error;
-        fs::permissions(m_path, fs::perms::owner_all, error);
-        fs::remove_all(m_path, error);
-    }
-    const fs::path& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
 
 TEST(BatchKeeper, KeepsTheBestByScoreThenKeyWhateverTheArrivalOrder) {
     std::mt19937 random(3);

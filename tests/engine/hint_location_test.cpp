@@ -10,16 +10,18 @@
 #include "engine/board.h"
 #include "platform/fakes/recording_services.h"
 #include "tests/support/board_text.h"
+#include "tests/support/shaped_boards.h"
+#include "tests/support/units.h"
 
+using test_support::CShapedStep;
+using test_support::Disable;
+using test_support::InUnit;
+using test_support::SHAPED_STEPS;
 using testing_support::BoardFromGivens;
 
 namespace {
 
-constexpr int ROW = 0, COL = 9, BOX = 18;
-
-void Disable(CBoard& board, int nRow, int nCol, std::initializer_list<int> digits) {
-    for (int d : digits) board.m_abEnabled[nRow * 9 + nCol][d] = false;
-}
+constexpr int COL = 9, BOX = 18;  // the first column and box units; rows are 0..8
 
 std::vector<int> UnitCells(int nUnit) {
     std::vector<int> an;
@@ -34,12 +36,6 @@ std::vector<int> UnitCells(int nUnit) {
         }
     }
     return an;
-}
-
-bool InUnit(int nCell, int nUnit) {
-    for (int i : UnitCells(nUnit))
-        if (i == nCell) return true;
-    return false;
 }
 
 bool HasCandidate(const CBoard& board, int nCell, int d) {
@@ -68,71 +64,26 @@ int BoxUnitOf(int nCell) {
     return BOX + (nCell / 27) * 3 + (nCell % 9) / 3;
 }
 
-struct CLocationCase {
-    const char* szName;
-    void (*shape)(CBoard&);
-    int nStep;
-    bool bPlace;
-    int nCell, nDigit, nUnit;
-    const char* szText;
-};
-
 TEST(HintLocation, ShapedBoards) {
-    const CLocationCase aCases[] = {
-        {"naked single: no unit",
-         [](CBoard& b) {
-             b = BoardFromGivens(
-                 "13.......4.6......9..................7......."
-                 "....................................");
-             Disable(b, 1, 1, {2, 8});
-         },
-         1, true, 10, 5, -1, "Somewhere, there is a cell that only allows the figure 5!"},
+    std::vector<CShapedStep> aCases(std::begin(SHAPED_STEPS), std::end(SHAPED_STEPS));
+    aCases.push_back(
         {"hidden single in the centre box",
          [](CBoard& b) {
              for (int i = 0; i < 81; ++i)
                  if (BoxUnitOf(i) == BOX + 4 && i != 40) b.m_abEnabled[i][6] = false;
          },
          2, true, 40, 6, BOX + 4,
-         "There is a 3x3-region that only allows the figure 6 at one place!"},
-        {"hidden singles 4 and 7 in row 0: the 7, its row",
-         [](CBoard& b) {
-             for (int c = 0; c < 9; ++c) {
-                 if (c != 2) Disable(b, 0, c, {4});
-                 if (c != 6) Disable(b, 0, c, {7});
-             }
-         },
-         3, true, 6, 7, ROW + 0, "There is one row that only allows the figure 7 at one place!"},
+         "There is a 3x3-region that only allows the figure 6 at one place!"});
+    aCases.push_back(
         {"hidden single in column 7",
          [](CBoard& b) {
              for (int r = 0; r < 9; ++r)
                  if (r != 5) Disable(b, r, 7, {3});
          },
          3, true, 5 * 9 + 7, 3, COL + 7,
-         "There is one column that only allows the figure 3 at one place!"},
-        {"line-box on row index 2: the row",
-         [](CBoard& b) {
-             for (int c : {0, 1, 2, 6, 7, 8}) Disable(b, 2, c, {5});
-         },
-         4, false, 0 * 9 + 3, 5, ROW + 2, "On row 3, all 5-digits belong to the same block"},
-        {"line-box on column index 4: the column",
-         [](CBoard& b) {
-             for (int r : {0, 1, 2, 3, 4, 5}) Disable(b, r, 4, {8});
-         },
-         5, false, 6 * 9 + 3, 8, COL + 4, "On column 5, all 8-digits belong to the same block"},
-        {"box-line on a row: the box",
-         [](CBoard& b) {
-             for (int c : {3, 4, 5}) Disable(b, 3, c, {4}), Disable(b, 5, c, {4});
-         },
-         6, false, 4 * 9 + 0, 4, BOX + 4, "In block (2,2), all 4-digits belong to the same row"},
-        {"box-line on a column: the box",
-         [](CBoard& b) {
-             for (int r : {0, 1, 2}) Disable(b, r, 0, {6}), Disable(b, r, 1, {6});
-         },
-         6, false, 3 * 9 + 2, 6, BOX + 0, "In block (1,1), all 6-digits belong to the same column"},
-    };
-    for (const CLocationCase& test : aCases) {
-        CBoard board;
-        test.shape(board);
+         "There is one column that only allows the figure 3 at one place!"});
+    for (const CShapedStep& test : aCases) {
+        CBoard board = test.Board();
         CHintStep step{};
         ASSERT_TRUE(board.FindHint(step)) << test.szName;
         EXPECT_EQ(step.nStep, test.nStep) << test.szName;

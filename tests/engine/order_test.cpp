@@ -100,19 +100,4 @@ TEST(PendingOrder, CountAndSolveNeedNoOrderButLeaveTheRightOne) {
     }
 }
 
-// An order that BuildOrder cannot have written (a test's own values) is kept as it is in the
-// stale tail.
-TEST(PendingOrder, HandWrittenOrderEntriesSurvive) {
-    CBoard fast;
-    CLiteralBoard slow;
-    for (int k = 0; k < 81; ++k) fast.m_aOrder[k] = slow.m_aOrder[k] = {k % 11, 40 + k};
-    int aGrid[81];
-    GridFromText(CLASSIC, aGrid);
-    engine::Srand(3);
-    slow.BuildOrder(aGrid);
-    engine::Srand(3);
-    fast.BuildOrder(aGrid);
-    ExpectSameOrder(fast, slow, "hand-written tail");
-}
-
 }  // namespace

@@ -3,21 +3,20 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/board.h"
 #include "platform/fakes/recording_services.h"
 #include "tests/support/board_text.h"
+#include "tests/support/shaped_boards.h"
 
+using test_support::CShapedStep;
+using test_support::Disable;
+using test_support::SHAPED_STEPS;
 using testing_support::BoardFromGivens;
 
 namespace {
-
-// Boards shaped by hand: an empty board where every digit is a candidate everywhere, with
-// flags switched off so that one technique has exactly one find.
-void Disable(CBoard& board, int nRow, int nCol, std::initializer_list<int> digits) {
-    for (int d : digits) board.m_abEnabled[nRow * 9 + nCol][d] = false;
-}
 
 // The texts that running one step in STEP_SHOW mode puts in message boxes.
 std::vector<std::string> ShowTexts(CBoard& board, const std::function<bool(CBoard&, int)>& step) {
@@ -27,18 +26,9 @@ std::vector<std::string> ShowTexts(CBoard& board, const std::function<bool(CBoar
     return fakes.messageBox.Texts();
 }
 
-CBoard HiddenFourAndSeven() {
-    // Row 0: digit 4 only at column 2, digit 7 only at column 6.
-    CBoard board;
-    for (int c = 0; c < 9; ++c) {
-        if (c != 2) Disable(board, 0, c, {4});
-        if (c != 6) Disable(board, 0, c, {7});
-    }
-    return board;
-}
-
 TEST(Steps, HiddenSingleTakesTheLargestDigit) {
-    CBoard board = HiddenFourAndSeven();
+    // Row 0: digit 4 only at column 2, digit 7 only at column 6.
+    CBoard board = SHAPED_STEPS[test_support::HIDDEN_SINGLES_IN_ROW].Board();
     EXPECT_EQ(board.FindHiddenSingle(0, 0, 1, 9, STEP_TEST), 7);
     EXPECT_EQ(board.m_aCells[6], 0) << "test mode writes nothing";
     EXPECT_EQ(board.FindHiddenSingle(0, 0, 1, 9, STEP_APPLY), 7);
@@ -61,20 +51,9 @@ TEST(Steps, FullBoardHasNoStepAndNoHint) {
 
 TEST(Steps, DisabledCandidatesMakeANakedSingle) {
     // Cell (1,1) has {2,5,8} from the givens; with 2 and 8 switched off only 5 is left.
-    CBoard board = BoardFromGivens(
-        "13......."
-        "4.6......"
-        "9........"
-        "........."
-        ".7......."
-        "........."
-        "........."
-        "........."
-        ".........");
-    Disable(board, 1, 1, {2, 8});
-    EXPECT_EQ(
-        ShowTexts(board, &CBoard::FindNakedSingle),
-        std::vector<std::string>{"Somewhere, there is a cell that only allows the figure 5!"});
+    const CShapedStep& shaped = SHAPED_STEPS[test_support::NAKED_SINGLE];
+    CBoard board = shaped.Board();
+    EXPECT_EQ(ShowTexts(board, &CBoard::FindNakedSingle), std::vector<std::string>{shaped.szText});
     EXPECT_TRUE(board.FindNakedSingle(STEP_APPLY));
     EXPECT_EQ(board.m_aCells[1 * 9 + 1], 5);
 }
@@ -89,32 +68,24 @@ struct EliminationCase {
     int nCell, nDigit;  // the flag cleared by STEP_APPLY
 };
 
+// A case of the table from a shared shaped board, whose first find is the step's own.
+EliminationCase Shaped(test_support::EShapedBoard eBoard,
+                       std::function<bool(CBoard&, int)> step) {
+    const CShapedStep& shaped = SHAPED_STEPS[eBoard];
+    return {shaped.szName, shaped.shape, std::move(step), shaped.nStep, shaped.szText,
+            shaped.nCell,  shaped.nDigit};
+}
+
 TEST(Steps, EliminationTable) {
     const EliminationCase aCases[] = {
-        {"line-box on row index 2 is named row 3; only the first box cell is cleared",
-         [](CBoard& b) {
-             for (int c : {0, 1, 2, 6, 7, 8}) Disable(b, 2, c, {5});
-         },
-         [](CBoard& b, int m) { return b.FindLineBox(true, m); }, 4,
-         "On row 3, all 5-digits belong to the same block", 0 * 9 + 3, 5},
-        {"line-box on a column",
-         [](CBoard& b) {
-             for (int r : {0, 1, 2, 3, 4, 5}) Disable(b, r, 4, {8});
-         },
-         [](CBoard& b, int m) { return b.FindLineBox(false, m); }, 5,
-         "On column 5, all 8-digits belong to the same block", 6 * 9 + 3, 8},
-        {"box-line: the 4s of the centre box lie in its second row",
-         [](CBoard& b) {
-             for (int c : {3, 4, 5}) Disable(b, 3, c, {4}), Disable(b, 5, c, {4});
-         },
-         [](CBoard& b, int m) { return b.FindBoxLineAll(m); }, 6,
-         "In block (2,2), all 4-digits belong to the same row", 4 * 9 + 0, 4},
-        {"box-line on a column: the 6s of the top-left box lie in its last column",
-         [](CBoard& b) {
-             for (int r : {0, 1, 2}) Disable(b, r, 0, {6}), Disable(b, r, 1, {6});
-         },
-         [](CBoard& b, int m) { return b.FindBoxLine(0, 0, 3, m); }, 6,
-         "In block (1,1), all 6-digits belong to the same column", 3 * 9 + 2, 6},
+        Shaped(test_support::LINE_BOX_ON_A_ROW,
+               [](CBoard& b, int m) { return b.FindLineBox(true, m); }),
+        Shaped(test_support::LINE_BOX_ON_A_COLUMN,
+               [](CBoard& b, int m) { return b.FindLineBox(false, m); }),
+        Shaped(test_support::BOX_LINE_ON_A_ROW,
+               [](CBoard& b, int m) { return b.FindBoxLineAll(m); }),
+        Shaped(test_support::BOX_LINE_ON_A_COLUMN,
+               [](CBoard& b, int m) { return b.FindBoxLine(0, 0, 3, m); }),
         {"box-line: one cell of the box holds the digit, the row is tried first",
          [](CBoard& b) {
              for (int r = 6; r < 9; ++r)

@@ -16,11 +16,13 @@
 #include "document/doc_sudoku.h"
 #include "platform/fakes/failing_files.h"
 #include "platform/fakes/recording_services.h"
-#include "tests/desktop/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/reliability/doc_snapshot.h"
 #include "tests/reliability/sud_samples.h"
 
 namespace {
+
+using test_support::CTempDir;
 
 using platform::fakes::CFailingFiles;
 using Op = CFailingFiles::Op;

@@ -21,9 +21,11 @@
 
 #include "app/single_instance.h"
 #include "tests/desktop/server_recorder.h"
-#include "tests/desktop/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
+
+using test_support::CTempDir;
 
 constexpr uid_t NOBODY = 65534;
 

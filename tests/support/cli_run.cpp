@@ -1,4 +1,4 @@
-#include "tests/cli/cli_run.h"
+#include "tests/support/cli_run.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -13,16 +13,20 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/temp_dir.h"
+
 extern char** environ;
 
-namespace cli_test {
+namespace test_support {
 
 namespace fs = std::filesystem;
 
 // Standard input, output and error go through files in a temporary folder, so nothing can block.
-CliResult RunCli(const std::vector<std::string>& args, const std::string& strInput) {
+CliResult RunCli(const std::vector<std::string>& args, const std::string& strInput,
+                 const std::string& strOutput) {
     CTempDir io;
-    fs::path in = io.Path() / "in", out = io.Path() / "out", err = io.Path() / "err";
+    fs::path in = io.Path() / "in", err = io.Path() / "err";
+    fs::path out = strOutput.empty() ? io.Path() / "out" : fs::path(strOutput);
     std::ofstream(in, std::ios::binary) << strInput;
 
     posix_spawn_file_actions_t actions;
@@ -56,7 +60,7 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& strInp
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     if (WIFEXITED(nWait)) result.nStatus = WEXITSTATUS(nWait);
-    result.strOut = ReadFile(out);
+    if (strOutput.empty()) result.strOut = ReadFile(out);
     result.strErr = ReadFile(err);
     return result;
 }
@@ -75,15 +79,4 @@ std::vector<std::string> Lines(const std::string& strText) {
     return aLines;
 }
 
-CTempDir::CTempDir() {
-    std::string strTemplate = (fs::temp_directory_path() / "numora-cli-XXXXXX").string();
-    if (::mkdtemp(strTemplate.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    m_path = strTemplate;
-}
-
-CTempDir::~CTempDir() {
-    std::error_code error;
-    fs::remove_all(m_path, error);
-}
-
-}  // namespace cli_test
+}  // namespace test_support
