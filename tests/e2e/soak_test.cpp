@@ -127,7 +127,7 @@ public:
             if (!szLsan || !*szLsan)
                 m_session.SetEnvironment("LSAN_OPTIONS",
                                          "suppressions=" NUMORA_SOURCE_DIR
-                                         "/scripts/lsan-suppressions.txt:print_suppressions=0");
+                                         "/scripts/lsan-suppressions.txt:print_suppressions=1");
         }
     }
 
