@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/candidate_masks.h"
 #include "explain/step_text.h"
 #include "tests/e2e/colours.h"
 #include "tests/e2e/puzzles.h"
 #include "tests/e2e/session.h"
 #include "tests/e2e/sud_bytes.h"
 #include "tests/support/hint_fixture.h"
-#include "tests/support/units.h"
 
 using namespace e2e;
 
@@ -96,7 +96,7 @@ TEST(EndToEndHint, ThreePressesShowThePatternWhatItRemovesThenTakeIt) {
     for (const explain::CMark& mark : step.marks) abPattern[mark.nCell] = true;
     for (const explain::CUnitMark& unit : step.units)
         for (int nCell = 0; nCell < 81; ++nCell)
-            abUnit[nCell] |= test_support::InUnit(nCell, unit.nUnit);
+            abUnit[nCell] |= engine::UnitHas(unit.nUnit, nCell);
     for (const explain::CCandidate& gone : step.eliminate) abRemoved[gone.nCell] = true;
 
     ASSERT_TRUE(PressAndWait(session, "ctrl+h")) << "the first Ctrl+H showed nothing";

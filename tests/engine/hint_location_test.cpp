@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/candidate_masks.h"
 #include "engine/board.h"
 #include "platform/fakes/recording_services.h"
 #include "tests/support/board_text.h"
 #include "tests/support/shaped_boards.h"
-#include "tests/support/units.h"
 
 using test_support::CShapedStep;
 using test_support::Disable;
-using test_support::InUnit;
 using test_support::SHAPED_STEPS;
 using testing_support::BoardFromGivens;
 
@@ -153,20 +152,20 @@ void ExpectReason(const CBoard& board, const CHintStep& step) {
         case 4:
         case 5: {
             EXPECT_TRUE(step.nStep == 4 ? step.nUnit < COL : step.nUnit >= COL && step.nUnit < BOX);
-            EXPECT_FALSE(InUnit(nCell, step.nUnit));
+            EXPECT_FALSE(engine::UnitHas(step.nUnit, nCell));
             for (int i : PlacesOf(board, step.nUnit, d)) EXPECT_EQ(BoxUnitOf(i), BoxUnitOf(nCell));
             break;
         }
         case 6: {
             ASSERT_GE(step.nUnit, BOX);
-            EXPECT_FALSE(InUnit(nCell, step.nUnit));
+            EXPECT_FALSE(engine::UnitHas(step.nUnit, nCell));
             for (int i : PlacesOf(board, step.nUnit, d))
                 EXPECT_TRUE(i / 9 == nCell / 9 || i % 9 == nCell % 9) << "cell " << i;
             break;
         }
         default:
             EXPECT_TRUE(step.nStep % 2 ? step.nUnit >= BOX : step.nUnit >= 0 && step.nUnit < BOX);
-            EXPECT_TRUE(InUnit(nCell, step.nUnit));
+            EXPECT_TRUE(engine::UnitHas(step.nUnit, nCell));
             EXPECT_TRUE(HasCandidate(board, nCell, d));
             break;
     }

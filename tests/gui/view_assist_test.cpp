@@ -20,11 +20,11 @@
 #include "cells/shield_globals.h"
 #include "cells/shield_owner.h"
 #include "cells/wnd_shield.h"
+#include "engine/candidate_masks.h"
 #include "explain/explainer.h"
 #include "explain/step_text.h"
 #include "harness.h"
 #include "tests/support/hint_fixture.h"
-#include "tests/support/units.h"
 #include "view/explain_window.h"
 #include "view/view_sudoku.h"
 #include "view_support.h"
@@ -110,7 +110,7 @@ TEST(ViewAssist, ThreePressesShowThePatternThenWhatItConcludesThenTakeIt) {
     for (int nCell = 0; nCell < 81; ++nCell) {
         bool bInUnit = false;
         for (const explain::CUnitMark& unit : want.units)
-            bInUnit |= test_support::InUnit(nCell, unit.nUnit);
+            bInUnit |= engine::UnitHas(unit.nUnit, nCell);
         EXPECT_EQ(bInUnit, Shield(nCell).m_bHintUnit) << nCell;
         for (int d = 1; d <= 9; ++d)
             EXPECT_NE(HINT_CAND_STRUCK, Shield(nCell).m_anHintCand[d]) << nCell << " " << d;
