@@ -112,6 +112,9 @@ int CViewSuDoKu::ClientHeight() const {
 void CViewSuDoKu::OnSize(int nClientHeight) {
     if (!m_pCanvas || !m_aShield[0]) return;
     m_nCellSize = geometry::CellSizeForHeight(nClientHeight);
+    // The bands move with the cells: the next hover change repaints where they are now, not
+    // where they stood at the old size (a hovered square would keep its mark).
+    ComputeBands(m_nHoverRow, m_nHoverCol);
     PlaceCells();
     if (m_wndLink) {
         CRect rc = geometry::LinkRect(m_nCellSize, nClientHeight);

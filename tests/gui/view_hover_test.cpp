@@ -1,5 +1,6 @@
 // Hover highlighting: bands, the eye catcher's digit, what the cell windows are told, and that a
 // move repaints only what changes.
+#include <algorithm>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -182,6 +183,32 @@ TEST(Hover, TheSameDigitElsewhereMovesOnlyTheBands) {
     }
     EXPECT_EQ(changed, std::set<int>(log.aCells.begin(), log.aCells.end()));
     EXPECT_EQ(changed.size(), log.aCells.size());
+    SendCommand(ID_VIEW_RED_LINES);
+}
+
+// A size change between hovering and leaving: leaving repaints the bands and the hovered square
+// where they stand now. Repainting where they stood before left the square marked on screen.
+TEST(Hover, LeavingAfterASizeChangeRepaintsWhereTheBandsAreNow) {
+    FreshBoard();
+    OpenPuzzle(g_szPuzzle);
+    SendCommand(ID_VIEW_RED_LINES);
+    SetClientHeight(600);
+    CViewSuDoKu& view = View();
+    // (8, 0) is empty: its own window reports the hover.
+    view.OnCellMouseMove(Shield(72).GetId());
+    ASSERT_EQ(8, view.m_nHoverRow);
+    SetClientHeight(450);
+    const CRect rcRow{view.CellRect(8, 0).left - 2, view.CellRect(8, 0).top - 2,
+                      view.CellRect(8, 8).right + 2, view.CellRect(8, 8).bottom + 2};
+    EXPECT_EQ(rcRow, view.m_rcRowBand);
+
+    CRepaintLog& log = view.RepaintLog();
+    log.Start();
+    view.OnMouseMove(view.PaletteRect(9).right + 20, view.CellRect(8, 0).bottom + 20);
+    log.bRecording = false;
+    EXPECT_EQ(-1, view.m_nHoverRow);
+    EXPECT_NE(log.aView.end(), std::find(log.aView.begin(), log.aView.end(), rcRow))
+        << "the row band at the present size was not repainted";
     SendCommand(ID_VIEW_RED_LINES);
 }
 
