@@ -230,8 +230,16 @@ void CViewSuDoKu::KeyCandidate(int nDigit) {
         RefuseKey("Candidates are hidden: View > Candidates shows them");
         return;
     }
-    if (GetGame()->m_board.m_abGiven[nCell] || pShield->m_nDigit != 0) return;
-    if (!pShield->m_abCandPossible[nDigit]) return;
+    // A key that changes nothing says why, as a refused figure does.
+    if (GetGame()->m_board.m_abGiven[nCell] || pShield->m_nDigit != 0) {
+        RefuseKey("Candidates are shown only on empty squares.");
+        return;
+    }
+    if (!pShield->m_abCandPossible[nDigit]) {
+        const std::string strWhy = RefusalOf(nCell, nDigit);
+        RefuseKey(strWhy.empty() ? std::to_string(nDigit) + " cannot go here" : strWhy);
+        return;
+    }
     SwitchCandidate(nCell, nDigit, !pShield->m_abCandEnabled[nDigit]);
 }
 

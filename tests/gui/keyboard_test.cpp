@@ -174,6 +174,44 @@ TEST(Keyboard, ShiftDigitSwitchesTheCandidateAndAPlainDigitThenObeysIt) {
     SendCommand(ID_VIEW_CANDIDATES);
 }
 
+// Shift+digit that changes nothing says why with the refusal beep, as the plain digit does.
+TEST(Keyboard, ShiftDigitThatChangesNothingSaysWhy) {
+    FreshBoard();
+    OpenPuzzle(g_szPuzzle);
+    SendCommand(ID_VIEW_CANDIDATES);
+    ASSERT_TRUE(g_bShowCandidates);
+    // (1, 1) gets the player's figure; for (0, 2) row 1 holds 5, column 3 holds 8, the first
+    // box 6.
+    ClickCell(1, 1);
+    Key('0' + SolutionDigit(10));
+    ASSERT_EQ(SolutionDigit(10), Doc().m_board.m_aCells[10]);
+    const int nMoves = Doc().m_nHistoryCount;
+    struct {
+        int nRow, nCol;
+        int nDigit;
+        const char* szWhy;
+    } aCases[] = {
+        {0, 2, 5, "5 is already in row 1"},
+        {0, 2, 8, "8 is already in column 3"},
+        {0, 2, 6, "6 is already in this box"},
+        {0, 0, 4, "Candidates are shown only on empty squares."},
+        {1, 1, 4, "Candidates are shown only on empty squares."},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.szWhy);
+        ClickCell(c.nRow, c.nCol);
+        Frame().GetStatusBar()->SetStatusText("Ready", PANE_MESSAGE);
+        Sound().played.clear();
+        Key('0' + c.nDigit, wxMOD_SHIFT);
+        EXPECT_EQ(c.szWhy, Frame().GetStatusBar()->GetStatusText(PANE_MESSAGE));
+        EXPECT_EQ((std::vector<platform::fakes::PlayedSound>{{0, REFUSAL_BEEP_HZ, REFUSAL_BEEP_MS}}),
+                  Sound().played);
+    }
+    EXPECT_EQ(nMoves, Doc().m_nHistoryCount);
+    for (int d = 1; d <= 9; ++d) EXPECT_TRUE(Doc().m_board.m_abEnabled[2][d]) << d;
+    SendCommand(ID_VIEW_CANDIDATES);
+}
+
 TEST(Keyboard, ShiftArrowsPressCellsAsShiftClicksAndEscapeReleases) {
     FreshBoard();
     OpenPuzzle(g_szPuzzle);
