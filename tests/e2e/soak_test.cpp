@@ -333,7 +333,9 @@ TEST_P(SoakKeptReplay, Passes) {
               std::string("soak-replay-") + GetParam() + ".log");
 }
 
-INSTANTIATE_TEST_SUITE_P(Soak, SoakKeptReplay, testing::Values("window-dragged-away", "marked-cells-at-the-end"),
+INSTANTIATE_TEST_SUITE_P(Soak, SoakKeptReplay,
+                         testing::Values("window-dragged-away", "marked-cells-at-the-end",
+                                         "hover-mark-after-resize"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string strName = info.param;
                              for (char& ch : strName)
