@@ -19,6 +19,7 @@
 #include "app/puzzle_sheets_command.h"
 #include "app/status_bar.h"
 #include "app/wx_doc_sudoku.h"
+#include "platform/wx/window_place.h"
 #include "view/view_sudoku.h"
 
 namespace {
@@ -62,6 +63,10 @@ CFrameMain::CFrameMain(CDocManagerSuDoKu* pManager)
     SetAcceleratorTable(commands::CreateExtraAccelerators());
     AcceptDroppedFiles(this);
     SetSize(wxSize(800, 630));
+    // Shown at once rather than after wx has asked the window manager for the frame's size: that
+    // wait realizes the window at a width of 2 pixels (GTK then warns of the toolbar's negative
+    // width) and lets the manager place the window before the saved place is given.
+    m_deferShow = false;
     // wx's frame binds its own close handler, which closes the document at once; bound later,
     // this one is asked first.
     Bind(wxEVT_CLOSE_WINDOW, &CFrameMain::OnClose, this);
@@ -199,7 +204,13 @@ void CFrameMain::RememberSwitches() {
 
 void CFrameMain::OnPlacementChanged(wxEvent& event) {
     event.Skip();
-    if (!IsMaximized() && !IsIconized() && !IsFullScreen()) m_rcNormal = GetRect();
+    if (!IsMaximized() && !IsIconized() && !IsFullScreen()) m_rcNormal = NormalRect();
+}
+
+// The frame's corner and the size of the window inside the window manager's frame: the size is
+// what SetSize gives a window not yet shown, so a place kept this way comes back the same.
+wxRect CFrameMain::NormalRect() const {
+    return wxRect(GetPosition(), platform::InnerSize(*this));
 }
 
 void CFrameMain::RestorePlacement(const settings::CWindowPlacement& placement) {
@@ -211,15 +222,18 @@ void CFrameMain::RestorePlacement(const settings::CWindowPlacement& placement) {
     SetSize(std::clamp(placement.nWidth, 320, std::max(320, rcScreen.width)),
             std::clamp(placement.nHeight, 240, std::max(240, rcScreen.height)));
     // A screen that has gone since (a notebook without its monitor) leaves the position alone.
-    if (nDisplay != wxNOT_FOUND) Move(ptCorner);
-    m_rcNormal = GetRect();
+    if (nDisplay != wxNOT_FOUND) {
+        Move(ptCorner);
+        platform::MarkPlaceAsChosen(*this);
+    }
+    m_rcNormal = NormalRect();
     if (placement.bMaximized) Maximize();
 }
 
 void CFrameMain::RememberPlacement() {
     wxConfigBase* pConfig = wxConfigBase::Get(false);
     if (!pConfig) return;
-    const wxRect rc = m_rcNormal.IsEmpty() ? GetRect() : m_rcNormal;
+    const wxRect rc = m_rcNormal.IsEmpty() ? NormalRect() : m_rcNormal;
     settings::CWindowPlacement placement;
     placement.x = rc.x;
     placement.y = rc.y;

@@ -55,6 +55,7 @@ protected:
                                    const wxString& strName) override;
 
 private:
+    wxRect NormalRect() const;
     void CreateToolBar128();
     void CreateStatusBar128();
     // Back to "Ready": a notice in the message pane ("Solved!", why a key did nothing) lasts
