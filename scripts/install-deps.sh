@@ -15,6 +15,8 @@ packages=(
   librsvg2-common adwaita-icon-theme
   # Outside tools the tests call, and what the end-to-end tests read the screen and PNGs with.
   xdotool xclip x11-utils poppler-utils libx11-dev zlib1g-dev python3
+  # A real window manager for the end-to-end tests of the window's place and GTK's warnings.
+  openbox
   # The screen-reader test: a D-Bus session, the accessibility bus and libatspi to read it.
   dbus-daemon at-spi2-core libatspi2.0-dev
   fonts-ocr-a fonts-comic-neue fonts-dejavu-core

@@ -40,6 +40,52 @@ std::string WindowTitle(Display* pDisplay, Window window) {
     return strTitle;
 }
 
+bool HasWmState(Display* pDisplay, Window window) {
+    Atom atomWmState = XInternAtom(pDisplay, "WM_STATE", False);
+    Atom atomType = None;
+    int nFormat = 0;
+    unsigned long nItems = 0, nAfter = 0;
+    unsigned char* pData = nullptr;
+    if (XGetWindowProperty(pDisplay, window, atomWmState, 0, 0, False, AnyPropertyType, &atomType,
+                           &nFormat, &nItems, &nAfter, &pData) != Success)
+        return false;
+    if (pData) XFree(pData);
+    return atomType != None;
+}
+
+// The program's own window in a child of the root: the child itself without a window manager,
+// else the window inside its frame that carries WM_STATE (the manager sets it on the windows it
+// manages); 0 when there is none.
+Window ClientWindow(Display* pDisplay, Window window, int nDepth = 0) {
+    if (nDepth == 0 && !HasWmState(pDisplay, window)) {
+        Atom atomCheck = XInternAtom(pDisplay, "_NET_SUPPORTING_WM_CHECK", True);
+        Atom atomType = None;
+        int nFormat = 0;
+        unsigned long nItems = 0, nAfter = 0;
+        unsigned char* pData = nullptr;
+        const bool bManaged =
+            atomCheck != None &&
+            XGetWindowProperty(pDisplay, DefaultRootWindow(pDisplay), atomCheck, 0, 1, False,
+                               XA_WINDOW, &atomType, &nFormat, &nItems, &nAfter, &pData) ==
+                Success &&
+            nItems == 1;
+        if (pData) XFree(pData);
+        if (!bManaged) return window;
+    } else if (HasWmState(pDisplay, window)) {
+        return window;
+    }
+    if (nDepth > 3) return 0;
+    Window root = 0, parent = 0;
+    Window* pChildren = nullptr;
+    unsigned nChildren = 0;
+    if (!XQueryTree(pDisplay, window, &root, &parent, &pChildren, &nChildren)) return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < nChildren && !found; ++i)
+        found = ClientWindow(pDisplay, pChildren[i], nDepth + 1);
+    if (pChildren) XFree(pChildren);
+    return found;
+}
+
 // A window may vanish between listing it and asking for its title: that is no reason to end.
 int IgnoreErrors(Display*, XErrorEvent*) {
     return 0;
@@ -116,22 +162,36 @@ std::vector<std::string> CXDisplay::WindowStates(unsigned long nId) const {
 std::vector<CTopWindow> CXDisplay::TopWindows() const {
     std::vector<CTopWindow> aWindows;
     if (!m_pDisplay) return aWindows;
+    const Window rootWindow = DefaultRootWindow(m_pDisplay);
     Window root = 0, parent = 0;
     Window* pChildren = nullptr;
     unsigned nChildren = 0;
-    if (!XQueryTree(m_pDisplay, DefaultRootWindow(m_pDisplay), &root, &parent, &pChildren,
-                    &nChildren))
+    if (!XQueryTree(m_pDisplay, rootWindow, &root, &parent, &pChildren, &nChildren))
         return aWindows;
     for (unsigned i = 0; i < nChildren; ++i) {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(m_pDisplay, pChildren[i], &attributes)) continue;
         if (attributes.map_state != IsViewable) continue;
         CTopWindow window;
-        window.nId = pChildren[i];
-        window.strTitle = WindowTitle(m_pDisplay, pChildren[i]);
-        window.box = {attributes.x, attributes.y, attributes.x + attributes.width,
-                      attributes.y + attributes.height};
         window.bOverrideRedirect = attributes.override_redirect;
+        window.frame = {attributes.x, attributes.y, attributes.x + attributes.width,
+                        attributes.y + attributes.height};
+        // Under a window manager the program's window sits inside the manager's frame.
+        const Window client =
+            window.bOverrideRedirect ? pChildren[i] : ClientWindow(m_pDisplay, pChildren[i]);
+        if (!client) continue;  // a window of the manager's own
+        window.nId = client;
+        window.strTitle = WindowTitle(m_pDisplay, client);
+        window.box = window.frame;
+        if (client != pChildren[i]) {
+            XWindowAttributes clientAttributes;
+            int x = 0, y = 0;
+            Window child = 0;
+            if (!XGetWindowAttributes(m_pDisplay, client, &clientAttributes) ||
+                !XTranslateCoordinates(m_pDisplay, client, rootWindow, 0, 0, &x, &y, &child))
+                continue;
+            window.box = {x, y, x + clientAttributes.width, y + clientAttributes.height};
+        }
         aWindows.push_back(window);
     }
     if (pChildren) XFree(pChildren);

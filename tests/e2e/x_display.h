@@ -1,5 +1,6 @@
-// What the X server shows: screen pixels and the top-level windows with their titles. Under Xvfb
-// there is no window manager, so top-level windows are children of the root window.
+// What the X server shows: screen pixels and the top-level windows with their titles. Under a
+// bare Xvfb top-level windows are children of the root window; under a window manager each sits
+// in the manager's frame, and the window inside it is the one listed.
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ struct CTopWindow {
     unsigned long nId = 0;
     std::string strTitle;
     CBox box;                        // on the screen
+    CBox frame;                      // the window manager's frame around it (box without one)
     bool bOverrideRedirect = false;  // menus, pop-ups, tool tips
 };
 
