@@ -79,14 +79,16 @@ int RunExplain(const std::vector<std::string>& args) {
 }  // namespace
 
 void AddExplainCommands(std::vector<Command>& commands) {
-    commands.push_back({"explain", "[--json] [FILE...]",
+    commands.push_back({"explain", "[--json] [--proof] [FILE...]",
                         "Solves each puzzle by logic alone, always with the easiest step: one\n"
                         "line '<technique>: <reason>' per step, then 'rating <R> steps <N>\n"
                         "hardest <technique>' and an empty line. The rating (1.0 to about 10) is\n"
-                        "the hardest step's difficulty. --json: one JSON object per puzzle and\n"
-                        "line. A puzzle without exactly one solution is refused on standard\n"
-                        "error (exit status 1); so is one the steps cannot finish ('stuck after\n"
-                        "<N> steps').\n",
+                        "the hardest step's difficulty. --proof: after each forcing step, its\n"
+                        "proof, one node a line indented by two spaces, each with its reason\n"
+                        "('r7c5=2: last place of 2 in column 5 (r4c5, r6c5 gone)'). --json: one\n"
+                        "JSON object per puzzle and line, each step with its evidence. A puzzle\n"
+                        "without exactly one solution is refused on standard error (exit status\n"
+                        "1); so is one the steps cannot finish ('stuck after <N> steps').\n",
                         RunExplain});
 }
 

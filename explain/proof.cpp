@@ -33,6 +33,12 @@ struct CGone {
     DigitMask anMask[81] = {};
 };
 
+// The clash's facts as node ids, in order.
+void MapClash(CClash& clash, const std::vector<int>& anId) {
+    for (int& n : clash.nodes) n = anId[n];
+    std::sort(clash.nodes.begin(), clash.nodes.end());
+}
+
 // One hypothesis's facts and what each needs, worked out for the facts a proof uses.
 class CBranchProof {
 public:
@@ -246,7 +252,7 @@ private:
         CBranchProof branch(below, inner.proof, gone);
         if (!branch.Clash(inner.proof.clash)) return;
         std::vector<int> anId = branch.Emit();
-        for (int& n : inner.proof.clash.nodes) n = anId[n];
+        MapClash(inner.proof.clash, anId);
         // What the inner net reads as gone: gone here too, or taken by a fact of this branch.
         for (int c = 0; c < 81; ++c)
             for (unsigned m = gone.anMask[c]; m; m &= m - 1) {
@@ -303,7 +309,7 @@ void AddProof(const CGrid& grid, CStep& step) {
         branch.Use(h.FactOf(premise.nCell, premise.nDigit, true));
         if (!branch.Clash(step.proof.clash)) return;
         std::vector<int> anId = branch.Emit();
-        for (int& n : step.proof.clash.nodes) n = anId[n];
+        MapClash(step.proof.clash, anId);
         return;
     }
     const bool bOn = !step.place.empty();

@@ -1,4 +1,5 @@
 // The words of a forcing step's proof (explain/step_text.h, ProofLines).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@ int UnitOf(const CCellSet& cells) {
     return SharedUnits(cells, anUnits) > 0 ? anUnits[0] : -1;
 }
 
-std::string List(const std::vector<std::string>& items) {
+// The items sorted ("r4c5" before "r6c5", digits in order), comma-separated.
+std::string List(std::vector<std::string> items) {
+    std::sort(items.begin(), items.end());
     std::string s;
     for (const std::string& item : items) s += (s.empty() ? "" : ", ") + item;
     return s;
