@@ -191,6 +191,7 @@ struct CStep {
     // assumption it follows.
     std::vector<CChain> chains;
     DigitMask nDigits = 0;  // the digits the pattern is about
+    DigitMask nSubset = 0;  // the digits of the naked subset a Unique Rectangle Type 3 forms
     CProof proof;           // forcing steps only
     bool operator==(const CStep&) const = default;
 };
