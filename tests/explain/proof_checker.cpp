@@ -208,6 +208,18 @@ CBoard CBoard::OfGivens(const int* anGivens) {
     return b;
 }
 
+CBoard CBoard::OfPosition(const int* anFigures, const uint16_t* anCandidates) {
+    CBoard b;
+    for (int c = 0; c < 81; ++c) {
+        b.anFigure[c] = anFigures[c] >= 1 && anFigures[c] <= 9 ? anFigures[c] : 0;
+        b.anCand[c] = b.anFigure[c] ? 0 : static_cast<uint16_t>(anCandidates[c] & 0x1FF);
+    }
+    for (int c = 0; c < 81; ++c)
+        for (int p = 0; p < 81; ++p)
+            if (b.anFigure[p] && Sees(c, p)) b.Remove(c, b.anFigure[p]);
+    return b;
+}
+
 void CBoard::Place(int nCell, int nDigit) {
     anFigure[nCell] = nDigit;
     anCand[nCell] = 0;

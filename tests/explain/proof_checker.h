@@ -16,6 +16,8 @@ struct CBoard {
     uint16_t anCand[81] = {};
 
     static CBoard OfGivens(const int* anGivens);
+    // Figures and candidates as given, less the candidates a figure of a peer rules out.
+    static CBoard OfPosition(const int* anFigures, const uint16_t* anCandidates);
     void Place(int nCell, int nDigit);
     void Remove(int nCell, int nDigit) { anCand[nCell] &= static_cast<uint16_t>(~(1u << (nDigit - 1))); }
     bool Has(int nCell, int nDigit) const { return nDigit >= 1 && nDigit <= 9 && (anCand[nCell] >> (nDigit - 1)) & 1; }
