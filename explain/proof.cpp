@@ -169,16 +169,16 @@ private:
         return true;
     }
 
-    // A unit of nCell (and of nWith, unless -1) where the off facts (up to nLast) took every
-    // place of the digit in the position but nCell itself when bSkipSelf; -1 when none.
-    int UnitAllOff(int nCell, int nDigit, int nWith, int nLast, std::vector<int>& out, bool bSkipSelf = true) const {
+    // A unit of nCell where the off facts (gone by nLast) took every place of the digit in the
+    // position; with nWith (not -1), a unit that also holds nWith, and every place but nCell's.
+    int UnitAllOff(int nCell, int nDigit, int nWith, int nLast, std::vector<int>& out) const {
         for (int i = 0; i < 3; ++i) {
             int u = SETS.anUnits[nCell][i];
             if (nWith >= 0 && !SETS.aUnit[u].Has(nWith)) continue;
             std::vector<int> found;
             bool bAll = true;
             for (int c : m_base.InUnit(nDigit, u)) {
-                if (c == nCell && bSkipSelf && nWith >= 0) continue;
+                if (c == nCell && nWith >= 0) continue;
                 int k = GoneBy(c, nDigit, nLast);
                 if (k < 0) {
                     bAll = false;
