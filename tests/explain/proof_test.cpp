@@ -49,6 +49,33 @@ TEST(Proof, EveryForcingStepOfTheRatedFileIsProved) {
     }
 }
 
+// The recorded position of each forcing technique (with the tests, so this runs without the
+// shared file): its step's proof holds.
+TEST(Proof, EachForcingTechniqueOnItsRecordedPosition) {
+    int nSpoilt = 0;
+    for (const char* szTechnique : {"Cell Forcing Chain", "Unit Forcing Chain", "Cell Forcing Net", "Unit Forcing Net",
+                                    "Contradiction Forcing Net", "Nested Forcing Net"}) {
+        explain::CPosition position;
+        ASSERT_TRUE(RecordedPosition(szTechnique, position)) << szTechnique;
+        std::optional<explain::CStep> step = explain::NextStep(position);
+        ASSERT_TRUE(step.has_value()) << szTechnique;
+        ASSERT_EQ(explain::TechniqueName(step->eTechnique), szTechnique);
+        proof_check::CBoard board = proof_check::CBoard::OfPosition(position.anFigures, position.anCandidates);
+        EXPECT_EQ(proof_check::Check(board, *step), "") << szTechnique;
+        EXPECT_EQ(step->proof.inner.empty(), step->eTechnique != explain::ETechnique::NESTED_FORCING_NET)
+            << szTechnique;
+        // An inner net read in the position without what its branch took is no proof.
+        for (explain::CProofNode& node : step->proof.nodes)
+            if (node.nInner >= 0 && !node.because.empty()) {
+                ++nSpoilt;
+                explain::CStep spoilt = *step;
+                spoilt.proof.nodes[&node - step->proof.nodes.data()].because.clear();
+                EXPECT_NE(proof_check::Check(board, spoilt).find("inner net"), std::string::npos) << szTechnique;
+            }
+    }
+    EXPECT_GT(nSpoilt, 0) << "the nested net reads gone candidates in its inner nets";
+}
+
 // The first forcing step of the rated file of the wanted kind, with the board it is taken on.
 bool FirstForcing(bool bContradiction, explain::CStep& found, proof_check::CBoard& board) {
     std::string strError;
