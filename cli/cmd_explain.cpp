@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/explain_json.h"
 #include "cli/options.h"
 #include "cli/puzzle_reader.h"
 #include "engine/candidate_masks.h"
@@ -17,41 +18,6 @@ namespace {
 // Tenths as a decimal: 71 is "7.1".
 std::string Tenths(int n) { return std::to_string(n / 10) + "." + std::to_string(n % 10); }
 
-std::string JsonString(const std::string& str) {
-    std::string out = "\"";
-    for (char ch : str) {
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (static_cast<unsigned char>(ch) < 0x20) {
-            char sz[8];
-            std::snprintf(sz, sizeof sz, "\\u%04x", ch);
-            out += sz;
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
-}
-
-std::string JsonCandidates(const std::vector<explain::CCandidate>& list) {
-    std::string out = "[";
-    for (const explain::CCandidate& c : list) {
-        if (out.size() > 1) out += ",";
-        out += "[" + std::to_string(engine::RowOf(c.nCell) + 1) + "," + std::to_string(engine::ColOf(c.nCell) + 1) +
-               "," + std::to_string(c.nDigit) + "]";
-    }
-    return out + "]";
-}
-
-std::string JsonStep(const explain::CStep& step) {
-    return "{\"technique\":" + JsonString(std::string(explain::TechniqueName(step.eTechnique))) +
-           ",\"family\":" + JsonString(std::string(explain::FamilyName(explain::FamilyOf(step)))) +
-           ",\"difficulty\":" + Tenths(step.nDifficulty) + ",\"place\":" + JsonCandidates(step.place) +
-           ",\"eliminate\":" + JsonCandidates(step.eliminate) + ",\"text\":" + JsonString(explain::Sentence(step)) +
-           "}";
-}
-
 // Why a puzzle cannot be explained, or empty when it has exactly one solution.
 std::string Refusal(const Puzzle& puzzle) {
     if (engine::DigitsClash(puzzle.aCells)) return "the givens clash";
@@ -63,8 +29,9 @@ std::string Refusal(const Puzzle& puzzle) {
 
 int RunExplain(const std::vector<std::string>& args) {
     COptions options;
-    if (!options.Parse(args, {{"json", false}})) return UsageError(options.Error());
+    if (!options.Parse(args, {{"json", false}, {"proof", false}})) return UsageError(options.Error());
     const bool bJson = options.Has("json");
+    const bool bProof = options.Has("proof");
     bool bAllDone = true;
     bool bOk = ForEachPuzzle(options.Positional(), [&](const Puzzle& puzzle) {
         const std::string strPuzzle = FormatCells(puzzle.aCells);
@@ -94,9 +61,12 @@ int RunExplain(const std::vector<std::string>& args) {
             std::fputs(strOut.c_str(), stdout);
             return;
         }
-        for (const explain::CStep& step : path.steps)
+        for (const explain::CStep& step : path.steps) {
             std::printf("%s: %s\n", std::string(explain::TechniqueName(step.eTechnique)).c_str(),
                         explain::Sentence(step).c_str());
+            if (bProof)
+                for (const std::string& strLine : explain::ProofLines(step)) std::printf("%s\n", strLine.c_str());
+        }
         if (path.bSolved)
             std::printf("rating %s steps %zu hardest %s\n\n", Tenths(path.nRating).c_str(), path.steps.size(),
                         strHardest.c_str());
@@ -109,14 +79,16 @@ int RunExplain(const std::vector<std::string>& args) {
 }  // namespace
 
 void AddExplainCommands(std::vector<Command>& commands) {
-    commands.push_back({"explain", "[--json] [FILE...]",
+    commands.push_back({"explain", "[--json] [--proof] [FILE...]",
                         "Solves each puzzle by logic alone, always with the easiest step: one\n"
                         "line '<technique>: <reason>' per step, then 'rating <R> steps <N>\n"
                         "hardest <technique>' and an empty line. The rating (1.0 to about 10) is\n"
-                        "the hardest step's difficulty. --json: one JSON object per puzzle and\n"
-                        "line. A puzzle without exactly one solution is refused on standard\n"
-                        "error (exit status 1); so is one the steps cannot finish ('stuck after\n"
-                        "<N> steps').\n",
+                        "the hardest step's difficulty. --proof: after each forcing step, its\n"
+                        "proof, one node a line indented by two spaces, each with its reason\n"
+                        "('r7c5=2: last place of 2 in column 5 (r4c5, r6c5 gone)'). --json: one\n"
+                        "JSON object per puzzle and line, each step with its evidence. A puzzle\n"
+                        "without exactly one solution is refused on standard error (exit status\n"
+                        "1); so is one the steps cannot finish ('stuck after <N> steps').\n",
                         RunExplain});
 }
 

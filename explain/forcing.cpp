@@ -9,6 +9,7 @@
 #include "explain/difficulty.h"
 #include "explain/finders.h"
 #include "explain/hypothesis.h"
+#include "explain/proof.h"
 
 namespace explain {
 namespace {
@@ -153,6 +154,7 @@ void FindForcing(const CGrid& grid, CBest& best) {
         if (stage.nForm == 2)
             Contradiction(grid, stage.nLevel, stage.eTechnique, stage.nBase, true, find, &nBudget);
         if (find.bFound) {
+            if (best.Wants(find.step.nDifficulty)) AddProof(grid, find.step);
             best.Offer(std::move(find.step));
             return;
         }
@@ -165,6 +167,7 @@ void FindForcing(const CGrid& grid, CBest& best) {
         Contradiction(grid, nLevel, ETechnique::NESTED_FORCING_NET, nBase, false, find, &nBudget);
         if (find.bFound) {
             find.step.nDifficulty = nBase;
+            if (best.Wants(find.step.nDifficulty)) AddProof(grid, find.step);
             best.Offer(std::move(find.step));
             return;
         }

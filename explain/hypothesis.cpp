@@ -28,6 +28,7 @@ bool CHypothesis::Run(const CCandidate* pPremises, int nPremises, bool bOn) {
     --*m_pBudget;
     m_facts.clear();
     m_nClashA = m_nClashB = -1;
+    if (m_bRecord) m_innerRuns.clear();
     for (int c = 0; c < 81; ++c) m_anCand[c] = m_base.anCand[c];
     for (int d = 1; d <= 9; ++d) m_aPos[d] = m_base.aPos[d];
     m_solved = SETS.all - m_base.empty;
@@ -114,6 +115,7 @@ int CHypothesis::Nested() {
             if (*m_pBudget <= 0) return 0;
             CCandidate premise{c, engine::LowestDigit(m)};
             if (below.Run(&premise, 1, true)) continue;
+            if (m_bRecord) m_innerRuns.push_back({static_cast<int>(m_facts.size()), inner});
             return Push(c, premise.nDigit, false, -2) ? 1 : -1;
         }
     return 0;

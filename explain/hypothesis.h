@@ -43,6 +43,17 @@ public:
     // The facts from the assumption to a fact, in order.
     CChain PathTo(int nFact) const;
 
+    // With recording on, Run keeps the position each nested net that removed a candidate ran
+    // in, so that a proof can follow that net again (explain/proof.h).
+    struct CInnerRun {
+        int nFact;
+        CGrid grid;
+    };
+    void Record() { m_bRecord = true; }
+    const std::vector<CInnerRun>& InnerRuns() const { return m_innerRuns; }
+    const CGrid& Base() const { return m_base; }
+    int Level() const { return m_nLevel; }
+
 private:
     bool Push(int nCell, int nDigit, bool bOn, int nParent);
     bool Follow();
@@ -60,6 +71,8 @@ private:
     int m_nStamp = 0;
     size_t m_nHead = 0;
     int m_nClashA = -1, m_nClashB = -1;
+    bool m_bRecord = false;
+    std::vector<CInnerRun> m_innerRuns;
 };
 
 }  // namespace explain

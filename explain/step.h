@@ -136,6 +136,50 @@ struct CChain {
     bool operator==(const CChain&) const = default;
 };
 
+// One node of a forcing step's proof: a candidate set true (on) or false (off) on one branch.
+// An assumption starts a branch and needs nothing; an on node needs the off nodes that took
+// every other candidate of its cell, or every other place of its digit in one unit (candidates
+// already gone in the position need none); an off node needs the on node that sees it. A node
+// that an inner net sets names it (nInner) and needs the nodes that net reads as gone.
+struct CProofNode {
+    CCandidate cand;
+    bool bOn = false;
+    bool bAssume = false;
+    int nInner = -1;           // index into the step's inner nets, or -1
+    std::vector<int> because;  // indexes of earlier nodes of the same branch
+    bool operator==(const CProofNode&) const = default;
+};
+
+enum class EClash : uint8_t {
+    NONE,
+    CELL,   // a cell left with no candidate
+    UNIT,   // a unit left with no place for a digit
+    TWICE,  // a digit placed twice in a unit
+};
+
+// How a contradiction ends: the nodes that together leave no way out.
+struct CClash {
+    EClash eKind = EClash::NONE;
+    int nCell = -1;  // CELL
+    int nUnit = -1;  // UNIT, TWICE
+    int nDigit = 0;  // UNIT, TWICE
+    std::vector<int> nodes;
+    bool operator==(const CClash&) const = default;
+};
+
+struct CStep;
+
+// A forcing step's whole proof, pruned to what its conclusion needs: the nodes branch by branch,
+// each after the nodes it needs; a contradiction's clash; the nets a nested net uses inside, each
+// read in the position its node's branch has reached (the position less the candidates its
+// node's because names).
+struct CProof {
+    std::vector<CProofNode> nodes;
+    CClash clash;
+    std::vector<CStep> inner;
+    bool operator==(const CProof&) const;
+};
+
 struct CStep {
     ETechnique eTechnique = ETechnique::COUNT;
     int nDifficulty = 0;  // in tenths: 32 is 3.2
@@ -147,8 +191,14 @@ struct CStep {
     // assumption it follows.
     std::vector<CChain> chains;
     DigitMask nDigits = 0;  // the digits the pattern is about
+    DigitMask nSubset = 0;  // the digits of the naked subset a Unique Rectangle Type 3 forms
+    CProof proof;           // forcing steps only
     bool operator==(const CStep&) const = default;
 };
+
+inline bool CProof::operator==(const CProof& o) const {
+    return nodes == o.nodes && clash == o.clash && inner == o.inner;
+}
 
 inline EFamily FamilyOf(const CStep& step) { return InfoOf(step.eTechnique).eFamily; }
 

@@ -1,5 +1,7 @@
 #include "explain/step_text.h"
 
+#include <algorithm>
+
 #include "explain/finders.h"
 
 namespace explain {
@@ -35,6 +37,37 @@ CCellSet MarkedCells(const CStep& step, ERole eRole) {
     for (const CMark& m : step.marks)
         if (m.eRole == eRole) cells.Add(m.nCell);
     return cells;
+}
+
+// "(3)r1c1 and (7)r5c5"
+std::string MarkedCandidates(const CStep& step, ERole eRole) {
+    std::vector<std::string> items;
+    for (const CMark& m : step.marks)
+        if (m.eRole == eRole && m.nDigit) items.push_back("(" + std::to_string(m.nDigit) + ")" + CellName(m.nCell));
+    std::string s;
+    for (size_t i = 0; i < items.size(); ++i) s += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    return s;
+}
+
+// A subset's units, each with the eliminations it makes (a cell in two of them counts for the
+// first): "row 9 (r9c5<>5) and box 7 (r7c1<>5)".
+std::string UnitsTaking(const CStep& step) {
+    std::string s;
+    std::vector<bool> abTold(step.eliminate.size(), false);
+    for (size_t i = 0; i < step.units.size(); ++i) {
+        const int u = step.units[i].nUnit;
+        s += i == 0 ? "" : i + 1 == step.units.size() ? " and " : ", ";
+        s += UnitName(u);
+        std::string strGone;
+        for (size_t k = 0; k < step.eliminate.size(); ++k) {
+            const CCandidate& e = step.eliminate[k];
+            if (abTold[k] || !SETS.aUnit[u].Has(e.nCell)) continue;
+            abTold[k] = true;
+            strGone += (strGone.empty() ? "" : ", ") + CellName(e.nCell) + "<>" + std::to_string(e.nDigit);
+        }
+        if (!strGone.empty()) s += " (" + strGone + ")";
+    }
+    return s;
 }
 
 int FirstDigit(const CStep& step) { return step.nDigits ? engine::LowestDigit(step.nDigits) : 0; }
@@ -133,6 +166,9 @@ std::string Sentence(const CStep& step) {
         CCellSet cells = MarkedCells(step, ERole::DEFINING);
         bool bNaked = step.eTechnique == ETechnique::NAKED_PAIR || step.eTechnique == ETechnique::NAKED_TRIPLE ||
                       step.eTechnique == ETechnique::NAKED_QUAD;
+        if (bNaked && step.units.size() > 1)
+            return CellsName(cells) + " hold only " + Digits(step.nDigits, ", ") + " in " + UnitsTaking(step) +
+                   strResult;
         if (bNaked)
             return CellsName(cells) + " hold only " + Digits(step.nDigits, ", ") + " in " + BaseUnit(step) + strResult;
         return Digits(step.nDigits, ", ") + " fit only " + CellsName(cells) + " in " + BaseUnit(step) + strResult;
@@ -148,9 +184,12 @@ std::string Sentence(const CStep& step) {
         if (step.eTechnique == ETechnique::XYZ_WING) {
             int p = MarkedCells(step, ERole::PIVOT).First();
             CCellSet pincers = MarkedCells(step, ERole::PINCER);
-            std::string s = "pivot " + CellName(p) + ", pincers";
-            for (int c : pincers) s += " " + CellName(c);
-            return s + ": one of them is the common digit" + strResult;
+            const int z = step.eliminate[0].nDigit;
+            const std::string strZ = std::to_string(z);
+            return "pivot " + CellName(p) + " holds " + Digits(step.nDigits, ", ") + ", pincers " +
+                   CellName(pincers.First()) + " and " + CellName((pincers - CCellSet::Of(pincers.First())).First()) +
+                   " hold " + strZ + " and " + Digits(step.nDigits & ~engine::BitOf(z), " or ") +
+                   " each: one of the three is " + strZ + strResult;
         }
         if (step.eTechnique == ETechnique::WXYZ_WING || step.eTechnique == ETechnique::VWXYZ_WING)
             return CellsName(MarkedCells(step, ERole::DEFINING) | MarkedCells(step, ERole::PINCER)) + " hold " +
@@ -161,12 +200,23 @@ std::string Sentence(const CStep& step) {
                " against " + CellsName(MarkedCells(step, ERole::COLOUR_B)) + strResult;
     case EFamily::UNIQUENESS:
         if (step.eTechnique == ETechnique::BUG_PLUS_N)
-            return "without " + CellsName(MarkedCells(step, ERole::PIVOT)) +
-                   "'s extra candidates every empty cell would hold two digits, each twice in every unit, " +
+            return "without the extra candidates " + MarkedCandidates(step, ERole::PIVOT) +
+                   " every empty cell would hold two digits, each twice in every unit, " +
                    "and the puzzle would have two solutions" + strResult;
         if (step.eTechnique == ETechnique::BUG_PLUS_1)
             return "every other empty cell has two candidates, so " + CellName(step.place[0].nCell) +
                    " takes the digit that would otherwise appear three times" + strResult;
+        if (step.eTechnique == ETechnique::UNIQUE_RECTANGLE_3) {
+            // The roof: the rectangle's cells in the unit of the subset.
+            CCellSet roof = MarkedCells(step, ERole::DEFINING) & SETS.aUnit[step.units[0].nUnit];
+            const char* aszSize[] = {"pair", "triple", "quad", "quint"};
+            int nSize = engine::CountDigits(step.nSubset);
+            return CellsName(MarkedCells(step, ERole::DEFINING)) + " must not end as " +
+                   Digits(step.nDigits, " and ") + " alone, so the extra digits of " + CellsName(roof) +
+                   " act as one cell, which with " + CellsName(MarkedCells(step, ERole::FIN)) + " forms a naked " +
+                   aszSize[std::min(std::max(nSize, 2), 5) - 2] + " " + Digits(step.nSubset, ", ") + " in " +
+                   BaseUnit(step) + strResult;
+        }
         return CellsName(MarkedCells(step, ERole::DEFINING)) + " must not end as " + Digits(step.nDigits, " and ") +
                " alone, or the puzzle would have two solutions" + strResult;
     case EFamily::ALS: {

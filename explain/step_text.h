@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "explain/step.h"
 
@@ -19,5 +20,10 @@ std::string CellsName(const CCellSet& cells);
 std::string UnitName(int nUnit);
 std::string ChainText(const CChain& chain);
 std::string ConclusionText(const CStep& step);
+
+// A forcing step's proof, one node a line, branch by branch, each node after those it needs,
+// with its reason: "r7c5=2: last place of 2 in column 5 (r4c5, r6c5 gone)". An inner net's
+// lines follow the node it sets, two spaces further in. Empty for other steps.
+std::vector<std::string> ProofLines(const CStep& step);
 
 }  // namespace explain

@@ -47,6 +47,7 @@ bool TryType3(const CGrid& g, CBest& best, const CRectangle& rect, int nRoofA, i
         step.nDifficulty = difficulty::UNIQUE_RECTANGLE_3 + k - 1;
         if (!best.Wants(step.nDifficulty)) return false;
         Mark(step, rect);
+        step.nSubset = nDigits;
         for (int c : subset)
             for (unsigned m = g.anCand[c]; m; m &= m - 1) step.marks.push_back({c, engine::LowestDigit(m), ERole::FIN});
         step.units.push_back({u, EUnitRole::BASE});

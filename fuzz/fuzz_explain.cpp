@@ -3,7 +3,8 @@
 // a cell's byte takes digit k + 1 away), so boards with several solutions, none, clashing
 // givens and candidates missing at random all come. Steps are taken until none applies (at most
 // 120): never a crash, every step places or removes something the board still has, and when the
-// givens have a solution that the candidates still allow, no step contradicts it.
+// givens have a solution that the candidates still allow, no step contradicts it. A forcing
+// step's proof passes the checker written apart from the solver (tests/explain/proof_checker.h).
 #include <cstdint>
 #include <cstring>
 
@@ -12,6 +13,7 @@
 #include "explain/explainer.h"
 #include "explain/step_text.h"
 #include "fuzz/fuzz_check.h"
+#include "tests/explain/proof_checker.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     int anGivens[81];
@@ -48,6 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
             Check((position.anCandidates[e.nCell] >> (e.nDigit - 1)) & 1, "an elimination removes a candidate");
             if (bKept) Check(anSolution[e.nCell] != e.nDigit, "an elimination keeps the solution");
         }
+        const proof_check::CBoard board =
+            proof_check::CBoard::OfPosition(position.anFigures, position.anCandidates);
+        Check(proof_check::Check(board, *step).empty(), "a step's evidence proves it");
         explain::ApplyStep(position, *step);
     }
     return 0;

@@ -47,13 +47,67 @@ TEST(ExplainCommand, JsonGivesOneObjectAPuzzle) {
     EXPECT_EQ(strJson.rfind("{\"puzzle\":\".83.2..9....8..1...293....8....987...7.....6...674....3....698...2..5....1..3.54."
                             "\",\"solved\":true,\"rating\":7.2,\"steps\":[{\"technique\":\"Hidden Single\","
                             "\"family\":\"single\",\"difficulty\":1.2,\"place\":[[2,6,9]],\"eliminate\":[],"
-                            "\"text\":\"9 has one place left in box 2 => r2c6=9\"},",
+                            "\"text\":\"9 has one place left in box 2 => r2c6=9\",\"evidence\":{\"units\":"
+                            "[{\"kind\":\"box\",\"index\":2,\"role\":\"base\"}],\"cells\":[],\"candidates\":[]}},",
                             0),
               0u)
         << strJson.substr(0, 300);
     EXPECT_EQ(strJson.substr(strJson.size() - 3), "}]}");
     EXPECT_NE(strJson.find("{\"technique\":\"AIC\",\"family\":\"chain\",\"difficulty\":7.2,\"place\":[],"
                             "\"eliminate\":[[2,1,6],[2,2,5]],\"text\":\"(6)r2c2=(6)r8c2-(9)r8c2="), std::string::npos);
+}
+
+// A puzzle of the rated file whose path takes a contradiction forcing net on r8c3=7.
+const char* const NET = "700040006000759000900801003000524000030000020400000007501000208080000010209000304";
+
+TEST(ExplainCommand, ProofFollowsEachForcingStepAndNothingElseChanges) {
+    CliResult plain = RunCli({"explain"}, std::string(NET) + "\n");
+    CliResult proof = RunCli({"explain", "--proof"}, std::string(NET) + "\n");
+    ASSERT_EQ(proof.nStatus, 0) << proof.strErr;
+    std::vector<std::string> lines = Lines(proof.strOut);
+    std::string strWithout;
+    size_t nNet = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("  ", 0) != 0) strWithout += lines[i] + "\n";
+        if (lines[i].rfind("Contradiction Forcing Net: if r8c3 were 7,", 0) == 0) nNet = i;
+    }
+    EXPECT_EQ(strWithout, plain.strOut);
+    ASSERT_LT(nNet + 2, lines.size());
+    EXPECT_EQ(lines[nNet + 1], "  r8c3=7: assumed");
+    EXPECT_EQ(lines[nNet + 2], "  r7c2<>7: r8c3=7 in box 7");
+    size_t nClash = nNet + 1;
+    while (nClash < lines.size() && lines[nClash].rfind("  clash: ", 0) != 0) ++nClash;
+    ASSERT_LT(nClash, lines.size());
+    EXPECT_EQ(lines[nClash], "  clash: 1 has no place left in row 1 (r1c2, r1c7 gone)");
+    bool bUnitReason = false;
+    for (size_t i = nNet + 1; i < nClash; ++i) {
+        EXPECT_EQ(lines[i].rfind("  r", 0), 0u) << lines[i];
+        bUnitReason = bUnitReason || lines[i] == "  r7c8=9: last place of 9 in row 7 (r7c4, r7c5 gone)";
+    }
+    EXPECT_TRUE(bUnitReason);
+}
+
+TEST(ExplainCommand, JsonEvidenceOfANet) {
+    CliResult result = RunCli({"explain", "--json"}, std::string(NET) + "\n");
+    ASSERT_EQ(result.nStatus, 0) << result.strErr;
+    const std::string& strJson = result.strOut;
+    EXPECT_NE(strJson.find("=> r8c3<>7\",\"evidence\":{\"units\":[],\"cells\":[],\"candidates\":[{\"cand\":[8,3,7],"
+                           "\"role\":\"pivot\"}],\"nodes\":[{\"id\":0,\"cand\":[8,3,7],\"value\":\"on\",\"assume\":true,"
+                           "\"because\":[]},{\"id\":1,\"cand\":[7,2,7],\"value\":\"off\",\"because\":[0]},"),
+              std::string::npos);
+    EXPECT_NE(strJson.find("\"clash\":{\"kind\":\"unit\",\"unit\":{\"kind\":\"row\",\"index\":1},\"digit\":1,"
+                           "\"nodes\":["),
+              std::string::npos);
+}
+
+TEST(ExplainCommand, JsonEvidenceOfAChain) {
+    CliResult result = RunCli({"explain", "--json"}, std::string(HARD) + "\n");
+    ASSERT_EQ(result.nStatus, 0) << result.strErr;
+    // Read from its first node being false, each node following from the one before.
+    EXPECT_NE(result.strOut.find("=> r2c1<>6, r2c2<>5\",\"evidence\":{\"units\":[],\"cells\":[],\"candidates\":[],"
+                                 "\"nodes\":[{\"id\":0,\"cand\":[2,2,6],\"value\":\"off\",\"assume\":true,\"because\":[]},"
+                                 "{\"id\":1,\"cand\":[8,2,6],\"value\":\"on\",\"because\":[0]},"),
+              std::string::npos);
 }
 
 TEST(ExplainCommand, RefusesPuzzlesWithoutOneSolutionAndGoesOn) {
@@ -93,8 +147,8 @@ TEST(ExplainCommand, FilesWrongLinesAndOptions) {
     EXPECT_EQ(RunCli({"explain", "--fast"}).nStatus, 2);
     CliResult help = RunCli({"explain", "--help"});
     EXPECT_EQ(help.nStatus, 0);
-    EXPECT_EQ(help.strOut.rfind("Usage: numora-cli explain [--json] [FILE...]\n", 0), 0u);
-    EXPECT_NE(RunCli({"--help"}).strOut.find("  explain [--json] [FILE...]\n"), std::string::npos);
+    EXPECT_EQ(help.strOut.rfind("Usage: numora-cli explain [--json] [--proof] [FILE...]\n", 0), 0u);
+    EXPECT_NE(RunCli({"--help"}).strOut.find("  explain [--json] [--proof] [FILE...]\n"), std::string::npos);
 }
 
 }  // namespace

@@ -48,6 +48,27 @@ void UniqueRectangle(explain::CPosition& p) {
     }
 }
 
+bool RecordedPosition(const std::string& strTechnique, explain::CPosition& position) {
+    std::ifstream in(NUMORA_TECHNIQUE_POSITIONS);
+    std::string strLine;
+    while (std::getline(in, strLine)) {
+        if (strLine.rfind(strTechnique + "|", 0) != 0) continue;
+        position = explain::CPosition{};
+        position.bUnique = true;
+        std::istringstream cells(strLine.substr(strLine.find('|', strTechnique.size() + 1) + 1));
+        std::string strCell;
+        for (int c = 0; c < 81; ++c) {
+            if (!(cells >> strCell)) return false;
+            if (strCell[0] == '=')
+                position.anFigures[c] = strCell[1] - '0';
+            else
+                for (char ch : strCell) position.anCandidates[c] |= engine::BitOf(ch - '0');
+        }
+        return true;
+    }
+    return false;
+}
+
 std::string Conclusions(const explain::CStep& step) { return explain::ConclusionText(step); }
 
 std::vector<RatedPuzzle> ReadRatedPuzzles(std::string* pError) {

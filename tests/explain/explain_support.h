@@ -21,6 +21,9 @@ void Confine(explain::CPosition& position, int nDigit, const std::string& strUni
              const std::vector<std::string>& cells);
 // A unique rectangle on 1 and 2 in r1c1, r1c2, r4c1, r4c2 (which also holds 3), nothing easier.
 void UniqueRectangle(explain::CPosition& position);
+// The recorded position of a technique (tests/explain/data/technique_positions.txt): its first
+// step is that technique. False when the file has none.
+bool RecordedPosition(const std::string& strTechnique, explain::CPosition& position);
 // Candidates as "r3c5<>7" / placements as "r3c5=7", sorted, comma-separated.
 std::string Conclusions(const explain::CStep& step);
 
