@@ -63,15 +63,8 @@ bool CDocSuDoKu::ImportText(const std::string& strText) {
 
 void CDocSuDoKu::LoadPosition(const CPositionText& position) {
     UpdateAllViews(HINT_NEW_GAME);
-    for (int i = 0; i < 81; ++i) {
-        const int nGiven = position.aGivens[i];
-        m_board.m_aSolution[i] = nGiven;
-        m_board.m_aCells[i] = nGiven != 0 ? nGiven : position.aFigures[i];
-        m_board.m_abGiven[i] = nGiven != 0;
-        // As after a load, the old puzzle's marks do not carry over.
-        m_board.m_aAux[i] = 0;
-        for (int n = 1; n <= 9; ++n) m_board.m_abEnabled[i][n] = position.abEnabled[i][n];
-    }
+    // As after a load, the old puzzle's marks do not carry over.
+    PositionToBoard(position, m_board);
     m_nHistoryPos = 0;
     m_nHistoryCount = 0;
     m_bConfigure = false;

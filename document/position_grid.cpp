@@ -19,8 +19,9 @@ int GivenOf(const CBoard& board, int nCell) {
     return d >= 1 && d <= 9 ? d : 0;
 }
 
-// A figure, or the candidates the board shows in an empty cell. A cell whose candidates are all
-// off cannot be written as a group: it gets the digits free there (all nine when none is).
+// A figure, or the candidates the board shows in an empty cell ("55" for 5 alone). A cell whose
+// candidates are all off cannot be written as a group: it gets the digits free there (all nine
+// when none is).
 std::string GroupOf(const CBoard& board, const engine::CUnitMasks& units, int nCell) {
     const int nFigure = board.m_abGiven[nCell] ? GivenOf(board, nCell) : board.m_aCells[nCell];
     if (nFigure >= 1 && nFigure <= 9) return std::string(1, static_cast<char>('0' + nFigure));
@@ -30,6 +31,8 @@ std::string GroupOf(const CBoard& board, const engine::CUnitMasks& units, int nC
     std::string str;
     for (int d = 1; d <= 9; ++d)
         if (nMask & engine::BitOf(d)) str += static_cast<char>('0' + d);
+    // One digit alone is a figure: a cell with one candidate left writes it twice.
+    if (str.size() == 1) str += str;
     return str;
 }
 
@@ -39,6 +42,17 @@ std::string TrimRight(std::string str) {
 }
 
 }  // namespace
+
+void PositionToBoard(const CPositionText& position, CBoard& board) {
+    for (int i = 0; i < 81; ++i) {
+        const int nGiven = position.aGivens[i];
+        board.m_aSolution[i] = nGiven;
+        board.m_aCells[i] = nGiven != 0 ? nGiven : position.aFigures[i];
+        board.m_abGiven[i] = nGiven != 0;
+        board.m_aAux[i] = 0;
+        for (int n = 1; n <= 9; ++n) board.m_abEnabled[i][n] = position.abEnabled[i][n];
+    }
+}
 
 std::string FormatPositionText(const CBoard& board) {
     std::string strText(81, '.');

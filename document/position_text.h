@@ -51,7 +51,8 @@ EReadResult ReadPositionText(std::string_view strText, CPositionText& out, std::
 // files: a line of 81 cells, a 729 line, or a grid over several lines. nLine is where the next
 // position may start, and is moved past what was read. Blank lines and lines starting with '#'
 // are skipped. Returns Unknown with strWhy ("expected 81 cells, found N") when the lines from
-// nLine hold no position; nLine is then past the lines that were looked at.
+// nLine hold no position; nLine is then past the lines that were looked at. Unknown with an
+// empty strWhy: no line is left.
 EReadResult ReadNextPosition(const std::vector<std::string_view>& lines, size_t& nLine,
                              CPositionText& out, std::string& strWhy);
 
@@ -61,6 +62,9 @@ constexpr size_t GRID_MAX_LINES = 64;
 
 // The lines of a text, without their line ends ("\n" or "\r\n").
 std::vector<std::string_view> SplitLines(std::string_view strText);
+
+// The position on a board as the document loads one: givens, the player's figures, the flags.
+void PositionToBoard(const CPositionText& position, CBoard& board);
 
 // Copy Position's text: the givens as one line of 81 characters ('.' for empty), then the board
 // as a candidate grid of nine rows, each cell's group padded to the widest of its column, '|'
