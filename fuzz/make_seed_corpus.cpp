@@ -104,7 +104,11 @@ int main(int argc, char** argv) {
         {"grid-crlf-noise", "My position after 20 minutes:\r\n" + CandidateGrid("\r\n") + "Thanks!\r\n"},
         {"givens-and-grid", strLine + "\n" + CandidateGrid("\n")},
         {"line-729", strLine729 + "\n"},
-        {"sdk", "#A 2024\n#D puzzle 31\n" + strLine.substr(0, 9) + "\n" + strSs.substr(12)},
+        {"sdk", "#A 2024\n#D puzzle 31\n" + [&strLine] {
+             std::string s;
+             for (int r = 0; r < 9; ++r) s += strLine.substr(r * 9, 9) + "\n";
+             return s;
+         }()},
         {"sdm", strLine + "\n" + strLine + "\n"},
         {"ss-noise", "saved 10:42\n" + strSs + "end 2\n"},
     };
