@@ -350,11 +350,11 @@ TEST(PositionText, CopyPositionLayout) {
               "12  9    8     | 23   34 24  | 13457 6    247\n"
               "---------------+-------------+----------------\n"
               "8   125  1259  | 579  6  147 | 4579  2459 3\n"
-              "4   25   2569  | 8    5  3   | 579   259  1\n"
+              "4   25   2569  | 8    55 3   | 579   259  1\n"
               "7   15   1359  | 59   2  14  | 4589  459  6\n"
               "---------------+-------------+----------------\n"
-              "139 6    13579 | 357  35 7   | 2     8    4\n"
-              "23  278  237   | 4    1  9   | 36    3    5\n"
+              "139 6    13579 | 357  35 77  | 2     8    44\n"
+              "23  278  237   | 4    1  9   | 36    33   5\n"
               "123 1245 1235  | 2356 8  26  | 1346  7    9\n");
 }
 
@@ -380,32 +380,26 @@ TEST(PositionText, CopyThenPasteGivesTheSameBoard) {
                 int i = static_cast<int>(random() % 81);
                 doc.SetCandidate(i / 9, i % 9, static_cast<int>(random() % 9) + 1, false);
             }
-            // An empty cell showing one candidate would come back as a figure: the player writes
-            // the naked singles, and cells with one candidate left on get the others back.
+            // A cell whose candidates are all off cannot be written: some come back on.
             engine::CUnitMasks units{};
-            for (bool bMore = true; bMore;) {
-                bMore = false;
-                units.Load(doc.m_board.m_aCells);
-                for (int i = 0; i < 81; ++i) {
-                    if (doc.m_board.m_aCells[i] != 0 || engine::CountDigits(units.Free(i)) != 1) continue;
-                    doc.SetDigit(i / 9, i % 9, engine::LowestDigit(units.Free(i)));
-                    bMore = true;
-                }
-            }
+            units.Load(doc.m_board.m_aCells);
             for (int i = 0; i < 81; ++i) {
-                if (doc.m_board.m_aCells[i] != 0) continue;
-                const engine::DigitMask nFree = units.Free(i);
-                while (engine::CountDigits(nFree & engine::EnabledMask(doc.m_board.m_abEnabled[i])) < 2 &&
-                       engine::CountDigits(nFree) >= 2)
+                if (doc.m_board.m_aCells[i] == 0 && (units.Free(i) & engine::EnabledMask(doc.m_board.m_abEnabled[i])) == 0)
                     for (int d = 1; d <= 9; ++d) doc.m_board.m_abEnabled[i][d] = true;
             }
             const std::string strText = FormatPositionText(doc.m_board);
             CDocSuDoKu pasted;
             ASSERT_TRUE(pasted.ImportText(strText)) << strText;
             EXPECT_EQ(FormatPositionText(pasted.m_board), strText);
+            engine::CUnitMasks pastedUnits{};
+            pastedUnits.Load(pasted.m_board.m_aCells);
             for (int i = 0; i < 81; ++i) {
                 EXPECT_EQ(pasted.m_board.m_aCells[i], doc.m_board.m_aCells[i]);
                 EXPECT_EQ(pasted.m_board.m_abGiven[i], doc.m_board.m_abGiven[i]);
+                if (doc.m_board.m_aCells[i] == 0) {
+                    EXPECT_EQ(pastedUnits.Free(i) & engine::EnabledMask(pasted.m_board.m_abEnabled[i]),
+                              units.Free(i) & engine::EnabledMask(doc.m_board.m_abEnabled[i]));
+                }
             }
         }
     }
