@@ -53,12 +53,25 @@ std::string JsonStep(const explain::CStep& step) {
 }
 
 // Why a puzzle cannot be explained, or empty when it has exactly one solution.
-std::string Refusal(const Puzzle& puzzle) {
-    if (engine::DigitsClash(puzzle.aCells)) return "the givens clash";
-    int n = engine::CountCompletions(puzzle.aCells, 2);
+std::string Refusal(const int aGivens[81]) {
+    if (engine::DigitsClash(aGivens)) return "the givens clash";
+    int n = engine::CountCompletions(aGivens, 2);
     if (n == 0) return "the puzzle has no solution";
     if (n > 1) return "the puzzle has more than one solution";
     return "";
+}
+
+// The position as the player has it: the figures, and in each empty cell the digits free there
+// that are switched on. Only asked for givens with one solution.
+explain::CPosition PositionOf(const CPositionText& position) {
+    explain::CPosition out;
+    for (int i = 0; i < 81; ++i) out.anFigures[i] = position.aGivens[i] != 0 ? position.aGivens[i] : position.aFigures[i];
+    engine::CUnitMasks units{};
+    units.Load(out.anFigures);
+    for (int i = 0; i < 81; ++i)
+        if (out.anFigures[i] == 0) out.anCandidates[i] = units.Free(i) & engine::EnabledMask(position.abEnabled[i]);
+    out.bUnique = true;
+    return out;
 }
 
 int RunExplain(const std::vector<std::string>& args) {
@@ -66,19 +79,20 @@ int RunExplain(const std::vector<std::string>& args) {
     if (!options.Parse(args, {{"json", false}})) return UsageError(options.Error());
     const bool bJson = options.Has("json");
     bool bAllDone = true;
-    bool bOk = ForEachPuzzle(options.Positional(), [&](const Puzzle& puzzle) {
-        const std::string strPuzzle = FormatCells(puzzle.aCells);
-        std::string strRefusal = Refusal(puzzle);
+    bool bOk = ForEachPosition(options.Positional(), [&](const PositionInput& input) {
+        const CPositionText& position = input.position;
+        const std::string strPuzzle = FormatCells(position.aGivens);
+        std::string strRefusal = Refusal(position.aGivens);
         if (!strRefusal.empty()) {
             bAllDone = false;
             if (bJson) {
                 std::printf("{\"puzzle\":\"%s\",\"error\":%s}\n", strPuzzle.c_str(), JsonString(strRefusal).c_str());
             }
             std::fflush(stdout);
-            std::fprintf(stderr, "error: %s:%d: %s\n", puzzle.strSource.c_str(), puzzle.nLine, strRefusal.c_str());
+            std::fprintf(stderr, "error: %s:%d: %s\n", input.strSource.c_str(), input.nLine, strRefusal.c_str());
             return;
         }
-        explain::CPath path = explain::SolvePath(explain::PositionOfGivens(puzzle.aCells, true));
+        explain::CPath path = explain::SolvePath(PositionOf(position));
         if (!path.bSolved) bAllDone = false;
         const std::string strHardest = path.eHardest == explain::ETechnique::COUNT
                                            ? "none"
@@ -116,7 +130,8 @@ void AddExplainCommands(std::vector<Command>& commands) {
                         "the hardest step's difficulty. --json: one JSON object per puzzle and\n"
                         "line. A puzzle without exactly one solution is refused on standard\n"
                         "error (exit status 1); so is one the steps cannot finish ('stuck after\n"
-                        "<N> steps').\n",
+                        "<N> steps'). Reads every form to-grid reads: a position with the\n"
+                        "player's figures and candidates starts from them.\n",
                         RunExplain});
 }
 
