@@ -42,19 +42,29 @@ bool CDocSuDoKu::OnFileImport(IImportDialog& dialog) {
     return ImportText(strText);
 }
 
+bool CDocSuDoKu::ReadImportText(const std::string& strText, CPositionText& position,
+                                std::string& strMessage) {
+    std::string strWhy;
+    switch (ReadPositionText(strText, position, strWhy)) {
+    case EReadResult::Read:
+        return true;
+    case EReadResult::Refused:
+        strMessage = "This position cannot be played: " + strWhy + ".";
+        return false;
+    case EReadResult::Unknown:
+        break;
+    }
+    strMessage = "Invalid or unknown format";
+    return false;
+}
+
 bool CDocSuDoKu::ImportText(const std::string& strText) {
     if (m_bBusy) return false;
     // Read and checked before anything happens, so a rejected text leaves the screen as it was.
     CPositionText position;
-    std::string strWhy;
-    switch (ReadPositionText(strText, position, strWhy)) {
-    case EReadResult::Read:
-        break;
-    case EReadResult::Refused:
-        platform::ShowMessage("This position cannot be played: " + strWhy + ".");
-        return false;
-    case EReadResult::Unknown:
-        platform::ShowMessage("Invalid or unknown format");
+    std::string strMessage;
+    if (!ReadImportText(strText, position, strMessage)) {
+        platform::ShowMessage(strMessage);
         return false;
     }
     LoadPosition(position);

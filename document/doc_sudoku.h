@@ -112,6 +112,9 @@ public:
     // every form of document/position_text.h. True when the position replaced the game; text
     // that is no position or a refused one leaves everything as it was, with the reason shown.
     bool ImportText(const std::string& strText);
+    // The reading alone: true with the position, or false with the message Import shows.
+    static bool ReadImportText(const std::string& strText, CPositionText& position,
+                               std::string& strMessage);
     // The position as a new game, the way Import leaves one: play mode, empty history, untitled.
     void LoadPosition(const CPositionText& position);
     // Files of other programs that Open reads as Import reads text: .sdk, .sdm and .ss.
