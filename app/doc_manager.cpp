@@ -1,16 +1,16 @@
 #include "app/doc_manager.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include <wx/app.h>
 #include <wx/config.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
-#include "view/commands/command_ids.h"
+#include <filesystem>
+#include <system_error>
+
 #include "app/file_history.h"
 #include "app/wx_doc_sudoku.h"
+#include "view/commands/command_ids.h"
 #include "view/view_sudoku.h"
 
 namespace {
@@ -55,8 +55,9 @@ wxString CDocManagerSuDoKu::MakeNewDocumentName() { return "Untitled"; }
 wxDocTemplate* CDocManagerSuDoKu::SelectDocumentPath(wxDocTemplate** apTemplates, int nTemplates,
                                                      wxString& strPath, long, bool) {
     if (nTemplates < 1) return nullptr;
-    wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, "Open File", GetLastDirectory(),
-                        wxString(), OPEN_FILE_TYPES, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, "Open File",
+                        GetLastDirectory(), wxString(), OPEN_FILE_TYPES,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return nullptr;
     strPath = dialog.GetPath();
     SetLastDirectory(wxPathOnly(strPath));

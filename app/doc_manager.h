@@ -10,7 +10,6 @@
 class CWxDocSuDoKu;
 class CFileHistorySuDoKu;
 
-
 class CDocTemplateSuDoKu : public wxDocTemplate {
 public:
     explicit CDocTemplateSuDoKu(wxDocManager* pManager);
@@ -32,8 +31,8 @@ public:
     wxFileHistory* OnCreateFileHistory() override;
     // Open's file dialog, which also offers other programs' puzzle files (they open as Import
     // reads them; Save As still writes games only).
-    wxDocTemplate* SelectDocumentPath(wxDocTemplate** apTemplates, int nTemplates, wxString& strPath,
-                                      long nFlags, bool bSave = false) override;
+    wxDocTemplate* SelectDocumentPath(wxDocTemplate** apTemplates, int nTemplates,
+                                      wxString& strPath, long nFlags, bool bSave = false) override;
 
     CWxDocSuDoKu* GetGameDocument() const;
     CFileHistorySuDoKu* GetRecentFiles() const;

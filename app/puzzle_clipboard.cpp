@@ -5,10 +5,10 @@
 #include <wx/frame.h>
 
 #include "app/doc_manager.h"
-#include "view/commands/extra_command_ids.h"
 #include "app/wx_doc_sudoku.h"
 #include "document/position_text.h"
 #include "platform/message_box.h"
+#include "view/commands/extra_command_ids.h"
 
 namespace {
 
@@ -74,8 +74,9 @@ std::string GivensLine(const CBoard& board) {
 void BindPuzzleClipboard(wxFrame* pFrame, CDocManagerSuDoKu* pManager) {
     pFrame->Bind(wxEVT_MENU, [pManager](wxCommandEvent&) { OnCopyPuzzle(pManager); },
                  ID_EDIT_COPY_PUZZLE);
-    pFrame->Bind(wxEVT_MENU, [pManager](wxCommandEvent&) { OnCopyPosition(pManager); },
-                 ID_EDIT_COPY_POSITION);
+    pFrame->Bind(
+        wxEVT_MENU, [pManager](wxCommandEvent&) { OnCopyPosition(pManager); },
+        ID_EDIT_COPY_POSITION);
     // Out of the menu's activation: the new game's cells fly in with the pump of the main loop,
     // not inside the menu's closing.
     pFrame->Bind(wxEVT_MENU,

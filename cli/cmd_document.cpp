@@ -113,14 +113,14 @@ int RunImport(const std::vector<std::string>& args) {
     CPositionText position;
     std::string strWhy;
     switch (ReadPositionText(strText, position, strWhy)) {
-    case EReadResult::Read:
-        break;
-    case EReadResult::Refused:
-        std::fprintf(stderr, "error: %s\n", strWhy.c_str());
-        return EXIT_INPUT_ERROR;
-    case EReadResult::Unknown:
-        std::fprintf(stderr, "Invalid or unknown format\n");
-        return EXIT_INPUT_ERROR;
+        case EReadResult::Read:
+            break;
+        case EReadResult::Refused:
+            std::fprintf(stderr, "error: %s\n", strWhy.c_str());
+            return EXIT_INPUT_ERROR;
+        case EReadResult::Unknown:
+            std::fprintf(stderr, "Invalid or unknown format\n");
+            return EXIT_INPUT_ERROR;
     }
     std::printf("%s\n", FormatCells(position.aGivens).c_str());
     return EXIT_OK;

@@ -65,11 +65,13 @@ std::string Refusal(const int aGivens[81]) {
 // that are switched on. Only asked for givens with one solution.
 explain::CPosition PositionOf(const CPositionText& position) {
     explain::CPosition out;
-    for (int i = 0; i < 81; ++i) out.anFigures[i] = position.aGivens[i] != 0 ? position.aGivens[i] : position.aFigures[i];
+    for (int i = 0; i < 81; ++i)
+        out.anFigures[i] = position.aGivens[i] != 0 ? position.aGivens[i] : position.aFigures[i];
     engine::CUnitMasks units{};
     units.Load(out.anFigures);
     for (int i = 0; i < 81; ++i)
-        if (out.anFigures[i] == 0) out.anCandidates[i] = units.Free(i) & engine::EnabledMask(position.abEnabled[i]);
+        if (out.anFigures[i] == 0)
+            out.anCandidates[i] = units.Free(i) & engine::EnabledMask(position.abEnabled[i]);
     out.bUnique = true;
     return out;
 }
@@ -89,7 +91,8 @@ int RunExplain(const std::vector<std::string>& args) {
                 std::printf("{\"puzzle\":\"%s\",\"error\":%s}\n", strPuzzle.c_str(), JsonString(strRefusal).c_str());
             }
             std::fflush(stdout);
-            std::fprintf(stderr, "error: %s:%d: %s\n", input.strSource.c_str(), input.nLine, strRefusal.c_str());
+            std::fprintf(stderr, "error: %s:%d: %s\n", input.strSource.c_str(), input.nLine,
+                         strRefusal.c_str());
             return;
         }
         explain::CPath path = explain::SolvePath(PositionOf(position));

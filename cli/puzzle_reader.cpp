@@ -50,7 +50,8 @@ bool ReadStream(FILE* pIn, const std::string& strName,
 bool ReadWholeStream(FILE* pIn, const std::string& strName, std::string& strText) {
     char aBuffer[64 * 1024];
     size_t nRead;
-    while ((nRead = std::fread(aBuffer, 1, sizeof aBuffer, pIn)) > 0) strText.append(aBuffer, nRead);
+    while ((nRead = std::fread(aBuffer, 1, sizeof aBuffer, pIn)) > 0)
+        strText.append(aBuffer, nRead);
     if (!std::ferror(pIn)) return true;
     std::fflush(stdout);
     std::fprintf(stderr, "error: %s: %s\n", strName.c_str(), std::strerror(errno));
@@ -73,7 +74,8 @@ bool ReadPositions(FILE* pIn, const std::string& strName,
         if (eResult == EReadResult::Unknown && strWhy.empty()) break;
         if (eResult != EReadResult::Read) {
             std::fflush(stdout);
-            std::fprintf(stderr, "error: %s:%zu: %s\n", strName.c_str(), nStart + 1, strWhy.c_str());
+            std::fprintf(stderr, "error: %s:%zu: %s\n", strName.c_str(), nStart + 1,
+                         strWhy.c_str());
             bOk = false;
             continue;
         }

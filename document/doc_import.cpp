@@ -46,13 +46,13 @@ bool CDocSuDoKu::ReadImportText(const std::string& strText, CPositionText& posit
                                 std::string& strMessage) {
     std::string strWhy;
     switch (ReadPositionText(strText, position, strWhy)) {
-    case EReadResult::Read:
-        return true;
-    case EReadResult::Refused:
-        strMessage = "This position cannot be played: " + strWhy + ".";
-        return false;
-    case EReadResult::Unknown:
-        break;
+        case EReadResult::Read:
+            return true;
+        case EReadResult::Refused:
+            strMessage = "This position cannot be played: " + strWhy + ".";
+            return false;
+        case EReadResult::Unknown:
+            break;
     }
     strMessage = "Invalid or unknown format";
     return false;

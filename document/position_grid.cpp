@@ -73,10 +73,12 @@ std::string FormatPositionText(const CBoard& board) {
     }
     // A box's part of a row: its three cells, padded, one space apart.
     size_t anBoxWidth[3];
-    for (int b = 0; b < 3; ++b) anBoxWidth[b] = anWidth[b * 3] + anWidth[b * 3 + 1] + anWidth[b * 3 + 2] + 2;
+    for (int b = 0; b < 3; ++b)
+        anBoxWidth[b] = anWidth[b * 3] + anWidth[b * 3 + 1] + anWidth[b * 3 + 2] + 2;
     for (int r = 0; r < 9; ++r) {
         if (r == 3 || r == 6)
-            strText += std::string(anBoxWidth[0] + 1, '-') + "+" + std::string(anBoxWidth[1] + 2, '-') + "+" +
+            strText += std::string(anBoxWidth[0] + 1, '-') + "+" +
+                       std::string(anBoxWidth[1] + 2, '-') + "+" +
                        std::string(anBoxWidth[2] + 1, '-') + "\n";
         std::string strRow;
         for (int c = 0; c < 9; ++c) {

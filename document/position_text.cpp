@@ -13,7 +13,9 @@ namespace {
 
 using engine::DigitMask;
 
-bool IsDigit19(char ch) { return ch >= '1' && ch <= '9'; }
+bool IsDigit19(char ch) {
+    return ch >= '1' && ch <= '9';
+}
 
 // A cell character of Import's rule: a figure, or one of the empty marks.
 bool IsCellChar(char ch) {
@@ -21,7 +23,9 @@ bool IsCellChar(char ch) {
 }
 
 // What may stand in a line of a grid besides its cells: the frames programs print.
-bool IsFrameChar(char ch) { return ch != '\0' && std::strchr("|+-:*' \t\r", ch) != nullptr; }
+bool IsFrameChar(char ch) {
+    return ch != '\0' && std::strchr("|+-:*' \t\r", ch) != nullptr;
+}
 
 bool IsGridLine(std::string_view strLine) {
     for (char ch : strLine)
@@ -60,7 +64,7 @@ struct CGridScan {
     DigitMask anGroups[81] = {};
     bool abFigure[81] = {};  // a group of one digit
     int nGroups = 0;
-    bool bMulti = false;     // some group has several digits
+    bool bMulti = false;  // some group has several digits
     int aCells[81] = {};
     int nCells = 0;
 
@@ -75,7 +79,8 @@ struct CGridScan {
             }
             size_t nEnd = i;
             DigitMask nMask = 0;
-            while (nEnd < str.size() && IsDigit19(str[nEnd])) nMask |= engine::BitOf(str[nEnd++] - '0');
+            while (nEnd < str.size() && IsDigit19(str[nEnd]))
+                nMask |= engine::BitOf(str[nEnd++] - '0');
             if (nGroups < 81) {
                 anGroups[nGroups] = nMask;
                 abFigure[nGroups] = nEnd - i == 1;
@@ -112,8 +117,8 @@ bool IsFrameLine(std::string_view strLine) {
 enum class EBlock { Grid, Rows, None };
 struct CBlock {
     EBlock eKind = EBlock::None;
-    size_t nEnd = 0;    // past the block's last line; for None, where to look again
-    int nFound = 0;     // None: the cells counted before the block failed
+    size_t nEnd = 0;  // past the block's last line; for None, where to look again
+    int nFound = 0;   // None: the cells counted before the block failed
     CGridScan scan;
 };
 
@@ -124,7 +129,7 @@ CBlock ScanBlock(const std::vector<std::string_view>& lines, size_t nStart, bool
     CGridScan& scan = block.scan;
     bool bGridAlive = true;  // every line with groups so far has nine of them
     int nGroupLines = 0;
-    size_t nRowsEnd = 0;     // past the line where the cells reached exactly 81
+    size_t nRowsEnd = 0;  // past the line where the cells reached exactly 81
     size_t i = nStart;
     auto Finish = [&](size_t nStop, int nFound) {
         if (nRowsEnd != 0) {
@@ -148,9 +153,9 @@ CBlock ScanBlock(const std::vector<std::string_view>& lines, size_t nStart, bool
         const int nGroupsBefore = scan.nGroups;
         const int nAdded = scan.AddGroups(strLine);
         scan.AddCells(strLine);
-        const bool bGridFound = (scan.bMulti || bGivensAbove) &&
-                                ((nAdded == 81 && nGroupsBefore == 0) ||
-                                 (nAdded == 9 && bGridAlive && nGroupLines == 8));
+        const bool bGridFound =
+            (scan.bMulti || bGivensAbove) && ((nAdded == 81 && nGroupsBefore == 0) ||
+                                              (nAdded == 9 && bGridAlive && nGroupLines == 8));
         if (bGridFound) {
             block.eKind = EBlock::Grid;
             block.nEnd = i + 1;
@@ -172,7 +177,9 @@ CBlock ScanBlock(const std::vector<std::string_view>& lines, size_t nStart, bool
     return Finish(i == nStart ? i + 1 : i, scan.nCells);
 }
 
-const char* UnitName(int nUnit) { return nUnit < 9 ? "row" : nUnit < 18 ? "column" : "box"; }
+const char* UnitName(int nUnit) {
+    return nUnit < 9 ? "row" : nUnit < 18 ? "column" : "box";
+}
 
 // Why the givens cannot be played, or "" when they can.
 std::string GivensRefusal(const int aGivens[81]) {
@@ -182,8 +189,8 @@ std::string GivensRefusal(const int aGivens[81]) {
             int d = aGivens[engine::GEOMETRY.anUnitCells[nUnit][k]];
             if (d == 0) continue;
             if (nSeen & engine::BitOf(d))
-                return "the givens clash: " + std::to_string(d) + " twice in " + UnitName(nUnit) + " " +
-                       std::to_string(nUnit % 9 + 1);
+                return "the givens clash: " + std::to_string(d) + " twice in " + UnitName(nUnit) +
+                       " " + std::to_string(nUnit % 9 + 1);
             nSeen |= engine::BitOf(d);
         }
     }
@@ -220,8 +227,8 @@ EReadResult MakePosition(ETextForm eForm, const DigitMask anSets[81], const bool
         const int nFigure = abFigure[i] ? engine::LowestDigit(anSets[i]) : 0;
         if (pGivens != nullptr && pGivens[i] != 0) {
             if (nFigure != pGivens[i]) {
-                strWhy = CellName(i) + ": the grid does not show the given " + std::to_string(pGivens[i]) +
-                         " of the puzzle line above it";
+                strWhy = CellName(i) + ": the grid does not show the given " +
+                         std::to_string(pGivens[i]) + " of the puzzle line above it";
                 return EReadResult::Refused;
             }
             position.aGivens[i] = nFigure;
@@ -257,8 +264,10 @@ EReadResult ReadCandidateLine(std::string_view strLine, const int* pGivens, CPos
     return MakePosition(ETextForm::CandidateLine, anSets, abFigure, pGivens, out, strWhy);
 }
 
-EReadResult ReadGrid(const CGridScan& scan, const int* pGivens, CPositionText& out, std::string& strWhy) {
-    return MakePosition(ETextForm::CandidateGrid, scan.anGroups, scan.abFigure, pGivens, out, strWhy);
+EReadResult ReadGrid(const CGridScan& scan, const int* pGivens, CPositionText& out,
+                     std::string& strWhy) {
+    return MakePosition(ETextForm::CandidateGrid, scan.anGroups, scan.abFigure, pGivens, out,
+                        strWhy);
 }
 
 // Givens alone, every candidate on.
@@ -269,7 +278,8 @@ void MakeRows(ETextForm eForm, const int aCells[81], CPositionText& out) {
     out = position;
 }
 
-// A row of a file: nine cells, '|' between boxes or not (".sdk": "..3.1.6..", ".ss": "..3|.1.|6..").
+// A row of a file: nine cells, '|' between boxes or not (".sdk": "..3.1.6..", ".ss":
+// "..3|.1.|6..").
 bool ReadFileRow(std::string_view strLine, int* aRow) {
     std::string_view str = Trimmed(strLine);
     int n = 0;
@@ -284,7 +294,8 @@ bool ReadFileRow(std::string_view strLine, int* aRow) {
 // A line between bands: dashes, with '+' or '|' where the boxes meet.
 bool IsRuleLine(std::string_view strLine) {
     std::string_view str = Trimmed(strLine);
-    return str.size() >= 3 && str.find_first_not_of("-+|*") == std::string_view::npos && str[0] == '-';
+    return str.size() >= 3 && str.find_first_not_of("-+|*") == std::string_view::npos &&
+           str[0] == '-';
 }
 
 // Nine rows of a .sdk or .ss file from nStart, rule lines only between bands.

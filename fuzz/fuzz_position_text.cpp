@@ -16,7 +16,8 @@ void CheckPosition(const CPositionText& position) {
     for (int i = 0; i < 81; ++i) {
         Check(position.aGivens[i] >= 0 && position.aGivens[i] <= 9, "givens are digits");
         Check(position.aFigures[i] >= 0 && position.aFigures[i] <= 9, "figures are digits");
-        Check(position.aGivens[i] == 0 || position.aFigures[i] == 0, "a given is no figure of the player's");
+        Check(position.aGivens[i] == 0 || position.aFigures[i] == 0,
+              "a given is no figure of the player's");
     }
 }
 
@@ -31,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     Check(eResult != EReadResult::Refused || !strWhy.empty(), "a refusal says why");
     if (eResult == EReadResult::Read) {
         CheckPosition(position);
-        const bool bCandidates =
-            position.eForm == ETextForm::CandidateGrid || position.eForm == ETextForm::CandidateLine;
+        const bool bCandidates = position.eForm == ETextForm::CandidateGrid ||
+                                 position.eForm == ETextForm::CandidateLine;
         if (bCandidates) {
             Check(!engine::DigitsClash(position.aGivens), "a grid's givens do not clash");
             // Copy Position's text of it reads back as the same givens.
@@ -43,12 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
             }();
             CPositionText copy;
             std::string strCopyWhy;
-            Check(ReadPositionText(strCopy, copy, strCopyWhy) == EReadResult::Read, "a copy reads back");
-            for (int i = 0; i < 81; ++i) Check(copy.aGivens[i] == position.aGivens[i], "a copy keeps the givens");
+            Check(ReadPositionText(strCopy, copy, strCopyWhy) == EReadResult::Read,
+                  "a copy reads back");
+            for (int i = 0; i < 81; ++i)
+                Check(copy.aGivens[i] == position.aGivens[i], "a copy keeps the givens");
         } else if (strCells.size() == 81) {
             // Import's rule keeps every text it has always read, to the cell.
             Check(position.eForm == ETextForm::Cells, "Import's rule reads its own texts");
-            for (int i = 0; i < 81; ++i) Check(position.aGivens[i] == strCells[i] - '0', "Import's cells");
+            for (int i = 0; i < 81; ++i)
+                Check(position.aGivens[i] == strCells[i] - '0', "Import's cells");
         } else {
             Check(position.eForm == ETextForm::Rows, "other texts give a file's rows");
         }

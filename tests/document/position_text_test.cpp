@@ -1,12 +1,13 @@
 // Positions as text: every form a player brings one in, what each becomes, what is refused, and
 // Copy Position's text read back.
+#include "document/position_text.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <random>
 
 #include "document/doc_sudoku.h"
-#include "document/position_text.h"
 #include "engine/candidate_masks.h"
 #include "platform/fakes/recording_services.h"
 #include "tests/document/doc_test_support.h"
@@ -80,9 +81,10 @@ std::vector<std::string> Groups(const CExpected& expected) {
 }
 
 // A grid the way other programs print one: cSide and cCorner frame it, groups padded to 10.
-std::string FramedGrid(const std::vector<std::string>& groups, const char* szEol, char cSide, char cCorner) {
-    std::string strRule = std::string(1, cCorner) + std::string(33, '-') + cCorner + std::string(33, '-') +
-                          cCorner + std::string(33, '-') + cCorner + szEol;
+std::string FramedGrid(const std::vector<std::string>& groups, const char* szEol, char cSide,
+                       char cCorner) {
+    std::string strRule = std::string(1, cCorner) + std::string(33, '-') + cCorner +
+                          std::string(33, '-') + cCorner + std::string(33, '-') + cCorner + szEol;
     std::string str = strRule;
     for (int r = 0; r < 9; ++r) {
         if (r == 3 || r == 6) str += strRule;
@@ -98,7 +100,8 @@ std::string FramedGrid(const std::vector<std::string>& groups, const char* szEol
     return str + strRule;
 }
 
-std::string PlainGrid(const std::vector<std::string>& groups, const char* szSep, const char* szEol) {
+std::string PlainGrid(const std::vector<std::string>& groups, const char* szSep,
+                      const char* szEol) {
     std::string str;
     for (int i = 0; i < 81; ++i) {
         str += groups[i];
@@ -112,12 +115,15 @@ std::string Line729(const CExpected& expected) {
     for (int i = 0; i < 81; ++i) {
         int nFigure = expected.aGivens[i] + expected.aFigures[i];
         engine::DigitMask nMask = nFigure != 0 ? engine::BitOf(nFigure) : expected.anShown[i];
-        for (int d = 1; d <= 9; ++d) str += (nMask & engine::BitOf(d)) ? static_cast<char>('0' + d) : '.';
+        for (int d = 1; d <= 9; ++d)
+            str += (nMask & engine::BitOf(d)) ? static_cast<char>('0' + d) : '.';
     }
     return str;
 }
 
-std::string GivensLine(const CExpected& expected) { return testing_support::TextOf(expected.aGivens); }
+std::string GivensLine(const CExpected& expected) {
+    return testing_support::TextOf(expected.aGivens);
+}
 
 // What the position shows once it is a game.
 void ExpectBoard(const CDocSuDoKu& doc, const CExpected& expected, bool bFiguresAreGivens) {
@@ -128,7 +134,8 @@ void ExpectBoard(const CDocSuDoKu& doc, const CExpected& expected, bool bFigures
         SCOPED_TRACE("cell " + std::to_string(i));
         int nFigure = expected.aGivens[i] + expected.aFigures[i];
         EXPECT_EQ(board.m_aCells[i], nFigure);
-        EXPECT_EQ(board.m_abGiven[i], expected.aGivens[i] != 0 || (bFiguresAreGivens && nFigure != 0));
+        EXPECT_EQ(board.m_abGiven[i],
+                  expected.aGivens[i] != 0 || (bFiguresAreGivens && nFigure != 0));
         if (nFigure == 0) {
             EXPECT_EQ(Digits(units.Free(i) & engine::EnabledMask(board.m_abEnabled[i])),
                       Digits(expected.anShown[i]));
@@ -146,25 +153,33 @@ TEST(PositionText, EveryFormOfTheSamePosition) {
         ETextForm eForm;
         bool bGivensLine;  // the player's figures stay the player's
     } cases[] = {
-        {"frames of '|', '-' and '+'", FramedGrid(groups, "\n", '|', '+'), ETextForm::CandidateGrid, false},
-        {"frames of ':', '.', '*' and '''", FramedGrid(groups, "\n", ':', '*') , ETextForm::CandidateGrid, false},
+        {"frames of '|', '-' and '+'", FramedGrid(groups, "\n", '|', '+'), ETextForm::CandidateGrid,
+         false},
+        {"frames of ':', '.', '*' and '''", FramedGrid(groups, "\n", ':', '*'),
+         ETextForm::CandidateGrid, false},
         {"no frames", PlainGrid(groups, " ", "\n"), ETextForm::CandidateGrid, false},
         {"one line", PlainGrid(groups, " ", " "), ETextForm::CandidateGrid, false},
-        {"Windows line ends", FramedGrid(groups, "\r\n", '|', '+'), ETextForm::CandidateGrid, false},
+        {"Windows line ends", FramedGrid(groups, "\r\n", '|', '+'), ETextForm::CandidateGrid,
+         false},
         {"tabs between cells", PlainGrid(groups, "\t", "\r\n"), ETextForm::CandidateGrid, false},
-        {"noise before and after", "My notes, after 12 minutes (step 3):\n\n" + FramedGrid(groups, "\n", '|', '+') +
-                                       "\nWhat now? I tried 7 in r5c5.\n",
+        {"noise before and after",
+         "My notes, after 12 minutes (step 3):\n\n" + FramedGrid(groups, "\n", '|', '+') +
+             "\nWhat now? I tried 7 in r5c5.\n",
          ETextForm::CandidateGrid, false},
-        {"a one-line grid inside a sentence", "Stuck here: " + PlainGrid(groups, ",", ",") + " thanks",
-         ETextForm::CandidateGrid, false},
-        {"puzzle line above the grid", strGivens + "\n" + FramedGrid(groups, "\n", '|', '+'), ETextForm::CandidateGrid, true},
-        {"puzzle line with zeros, CRLF, noise", "Position:\r\n" + RATED_7 + "\r\n" + PlainGrid(groups, "  ", "\r\n") + "-- end\r\n",
+        {"a one-line grid inside a sentence",
+         "Stuck here: " + PlainGrid(groups, ",", ",") + " thanks", ETextForm::CandidateGrid, false},
+        {"puzzle line above the grid", strGivens + "\n" + FramedGrid(groups, "\n", '|', '+'),
+         ETextForm::CandidateGrid, true},
+        {"puzzle line with zeros, CRLF, noise",
+         "Position:\r\n" + RATED_7 + "\r\n" + PlainGrid(groups, "  ", "\r\n") + "-- end\r\n",
          ETextForm::CandidateGrid, true},
         {"puzzle line above a one-line grid", strGivens + "\n" + PlainGrid(groups, " ", " ") + "\n",
          ETextForm::CandidateGrid, true},
         {"729 line", Line729(expected), ETextForm::CandidateLine, false},
-        {"729 line with noise and CRLF", "pm:\r\n" + Line729(expected) + "\r\nbye 42\r\n", ETextForm::CandidateLine, false},
-        {"puzzle line above a 729 line", strGivens + "\n" + Line729(expected) + "\n", ETextForm::CandidateLine, true},
+        {"729 line with noise and CRLF", "pm:\r\n" + Line729(expected) + "\r\nbye 42\r\n",
+         ETextForm::CandidateLine, false},
+        {"puzzle line above a 729 line", strGivens + "\n" + Line729(expected) + "\n",
+         ETextForm::CandidateLine, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.szName);
@@ -194,7 +209,8 @@ TEST(PositionText, FilesOfPuzzles) {
         std::string strRow = strDotted.substr(r * 9, 9);
         strSdk += strRow + "\n";
         if (r == 3 || r == 6) strSs += "-----------\r\n";
-        strSs += strRow.substr(0, 3) + "|" + strRow.substr(3, 3) + "|" + strRow.substr(6, 3) + "\r\n";
+        strSs +=
+            strRow.substr(0, 3) + "|" + strRow.substr(3, 3) + "|" + strRow.substr(6, 3) + "\r\n";
     }
     struct Case {
         const char* szName;
@@ -204,11 +220,14 @@ TEST(PositionText, FilesOfPuzzles) {
         {".sdk with digits in its metadata", strSdk, ETextForm::Rows},
         {".sdk after a section name", "[Puzzle]\n" + strSdk, ETextForm::Rows},
         {".ss with CRLF: Import's rule reads it alike", strSs, ETextForm::Cells},
-        {".ss with noise before and after", "Simple Sudoku 4.2, 17 May\n" + strSs + "saved 10:42\n", ETextForm::Rows},
-        {".sdm: the first of several", strDotted + "\n" + RATED_4 + "\n" + RATED_7 + "\n", ETextForm::Rows},
-        {".sdm with CRLF and a title", "Puzzles 1 to 3\r\n" + EASY + "\r\n" + RATED_4 + "\r\n", ETextForm::Rows},
-        {".sdk without digits in its metadata: Import's rule", "#A SadMan\n" + strSdk.substr(strSdk.find("#L 3\n") + 5),
-         ETextForm::Cells},
+        {".ss with noise before and after", "Simple Sudoku 4.2, 17 May\n" + strSs + "saved 10:42\n",
+         ETextForm::Rows},
+        {".sdm: the first of several", strDotted + "\n" + RATED_4 + "\n" + RATED_7 + "\n",
+         ETextForm::Rows},
+        {".sdm with CRLF and a title", "Puzzles 1 to 3\r\n" + EASY + "\r\n" + RATED_4 + "\r\n",
+         ETextForm::Rows},
+        {".sdk without digits in its metadata: Import's rule",
+         "#A SadMan\n" + strSdk.substr(strSdk.find("#L 3\n") + 5), ETextForm::Cells},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.szName);
@@ -228,7 +247,8 @@ TEST(PositionText, FilesOfPuzzles) {
 TEST(PositionText, OtherTextKeepsImportsRule) {
     const std::string texts[] = {
         EASY,
-        "530 070 000\n600 195 000\n098 000 060\n800 060 003\n400 803 001\n700 020 006\n060 000 280\n000 419 005\n000 080 079\n",
+        "530 070 000\n600 195 000\n098 000 060\n800 060 003\n400 803 001\n700 020 006\n060 000 "
+        "280\n000 419 005\n000 080 079\n",
         "Puzzle: " + EASY.substr(0, 40) + " and " + EASY.substr(40),
         "x X ? " + EASY.substr(3),
         NO_SOLUTION,
@@ -277,7 +297,9 @@ TEST_F(RefusedPosition, LeavesTheGameWithTheReasonShown) {
     std::vector<std::string> noCandidate = groups;
     std::string strNoSolution = NO_SOLUTION;
     std::vector<std::string> noSolution;
-    for (int i = 0; i < 81; ++i) noSolution.push_back(strNoSolution[i] != '0' ? std::string(1, strNoSolution[i]) : "123456789");
+    for (int i = 0; i < 81; ++i)
+        noSolution.push_back(strNoSolution[i] != '0' ? std::string(1, strNoSolution[i])
+                                                     : "123456789");
     std::string strLine = Line729(ReferencePosition());
     strLine.replace(1 * 9, 9, ".........");
     std::string strOtherGiven = GivensLine(ReferencePosition());
@@ -293,8 +315,10 @@ TEST_F(RefusedPosition, LeavesTheGameWithTheReasonShown) {
          "This position cannot be played: the givens have no solution."},
         {"a cell of a 729 line without a candidate", strLine,
          "This position cannot be played: row 1, column 2 has no candidate."},
-        {"a puzzle line that does not match its grid", strOtherGiven + "\n" + PlainGrid(groups, " ", "\n"),
-         "This position cannot be played: row 1, column 1: the grid does not show the given 9 of the puzzle "
+        {"a puzzle line that does not match its grid",
+         strOtherGiven + "\n" + PlainGrid(groups, " ", "\n"),
+         "This position cannot be played: row 1, column 1: the grid does not show the given 9 of "
+         "the puzzle "
          "line above it."},
         {"no form at all", "hello 123", "Invalid or unknown format"},
         {"80 groups", PlainGrid(groups, " ", "\n").substr(2), "Invalid or unknown format"},
@@ -321,7 +345,8 @@ TEST(PositionText, CandidatesThatRuleOutTheSolutionAreTaken) {
     expected.anShown[nCell] &= static_cast<engine::DigitMask>(~engine::BitOf(aSolution[nCell]));
     platform::fakes::CFakePlatform fakes;
     CDocSuDoKu doc;
-    ASSERT_TRUE(doc.ImportText(GivensLine(expected) + "\n" + PlainGrid(Groups(expected), " ", "\n")));
+    ASSERT_TRUE(
+        doc.ImportText(GivensLine(expected) + "\n" + PlainGrid(Groups(expected), " ", "\n")));
     ExpectBoard(doc, expected, false);
     EXPECT_FALSE(doc.m_board.m_abEnabled[nCell][aSolution[nCell]]);
     EXPECT_EQ(doc.GetProperty(2), " 1 unique solution");
@@ -329,7 +354,8 @@ TEST(PositionText, CandidatesThatRuleOutTheSolutionAreTaken) {
 
 TEST(PositionText, GivensWithSeveralSolutionsAreTakenAsImportTakesThem) {
     std::vector<std::string> groups;
-    for (int i = 0; i < 81; ++i) groups.push_back(TWO_SOLUTIONS[i] != '0' ? std::string(1, TWO_SOLUTIONS[i]) : "123456789");
+    for (int i = 0; i < 81; ++i)
+        groups.push_back(TWO_SOLUTIONS[i] != '0' ? std::string(1, TWO_SOLUTIONS[i]) : "123456789");
     platform::fakes::CFakePlatform fakes;
     CDocSuDoKu doc;
     ASSERT_TRUE(doc.ImportText(PlainGrid(groups, " ", "\n")));
@@ -384,7 +410,8 @@ TEST(PositionText, CopyThenPasteGivesTheSameBoard) {
             engine::CUnitMasks units{};
             units.Load(doc.m_board.m_aCells);
             for (int i = 0; i < 81; ++i) {
-                if (doc.m_board.m_aCells[i] == 0 && (units.Free(i) & engine::EnabledMask(doc.m_board.m_abEnabled[i])) == 0)
+                if (doc.m_board.m_aCells[i] == 0 &&
+                    (units.Free(i) & engine::EnabledMask(doc.m_board.m_abEnabled[i])) == 0)
                     for (int d = 1; d <= 9; ++d) doc.m_board.m_abEnabled[i][d] = true;
             }
             const std::string strText = FormatPositionText(doc.m_board);
@@ -397,8 +424,9 @@ TEST(PositionText, CopyThenPasteGivesTheSameBoard) {
                 EXPECT_EQ(pasted.m_board.m_aCells[i], doc.m_board.m_aCells[i]);
                 EXPECT_EQ(pasted.m_board.m_abGiven[i], doc.m_board.m_abGiven[i]);
                 if (doc.m_board.m_aCells[i] == 0) {
-                    EXPECT_EQ(pastedUnits.Free(i) & engine::EnabledMask(pasted.m_board.m_abEnabled[i]),
-                              units.Free(i) & engine::EnabledMask(doc.m_board.m_abEnabled[i]));
+                    EXPECT_EQ(
+                        pastedUnits.Free(i) & engine::EnabledMask(pasted.m_board.m_abEnabled[i]),
+                        units.Free(i) & engine::EnabledMask(doc.m_board.m_abEnabled[i]));
                 }
             }
         }
@@ -433,8 +461,9 @@ TEST(PositionText, OpenOfAnotherProgramsFileIsANewUntitledGame) {
 TEST(PositionText, NextPositionReadsOneAfterAnother) {
     const CExpected expected = ReferencePosition();
     const std::vector<std::string> groups = Groups(expected);
-    const std::string strText = "# positions\n" + EASY + "\n\n" + FramedGrid(groups, "\r\n", '|', '+') + "\n" +
-                                GivensLine(expected) + "\n" + PlainGrid(groups, " ", "\n") + "12 34\n" +
+    const std::string strText = "# positions\n" + EASY + "\n\n" +
+                                FramedGrid(groups, "\r\n", '|', '+') + "\n" + GivensLine(expected) +
+                                "\n" + PlainGrid(groups, " ", "\n") + "12 34\n" +
                                 Line729(expected) + "\n" + RATED_4 + "\n";
     const std::vector<std::string_view> lines = SplitLines(strText);
     std::vector<std::pair<EReadResult, ETextForm>> seen;

@@ -63,7 +63,9 @@ void Paste() {
     PumpUntil([] { return !View().IsFlying(); });
 }
 
-std::string Title() { return Frame().GetTitle().ToStdString(); }
+std::string Title() {
+    return Frame().GetTitle().ToStdString();
+}
 
 }  // namespace
 
@@ -89,7 +91,8 @@ TEST(Positions, CopyPositionThenPasteGivesTheSameBoard) {
     Boxes().answers = {platform::IDNO};
     Paste();
     ASSERT_EQ(1u, Boxes().shown.size());
-    EXPECT_EQ(0u, Boxes().shown[0].strText.rfind("Save changes to ", 0)) << Boxes().shown[0].strText;
+    EXPECT_EQ(0u, Boxes().shown[0].strText.rfind("Save changes to ", 0))
+        << Boxes().shown[0].strText;
     EXPECT_EQ(strCopied, FormatPositionText(Doc().m_board));
     EXPECT_EQ(4, Doc().m_board.m_aCells[2]);
     EXPECT_FALSE(Doc().m_board.m_abGiven[2]);
@@ -111,14 +114,16 @@ TEST(Positions, PastedTechniqueGridIsHintedWithItsTechnique) {
     units.Load(Doc().m_board.m_aCells);
     EXPECT_EQ(engine::BitOf(5) | engine::BitOf(6) | engine::BitOf(8),
               units.Free(0) & engine::EnabledMask(Doc().m_board.m_abEnabled[0]));
-    EXPECT_EQ(0x7F & ~engine::BitOf(4), units.Free(32) & engine::EnabledMask(Doc().m_board.m_abEnabled[32]));
+    EXPECT_EQ(0x7F & ~engine::BitOf(4),
+              units.Free(32) & engine::EnabledMask(Doc().m_board.m_abEnabled[32]));
     ASSERT_TRUE(QueryUi(ID_GAME_HINT).bEnabled);
     SendCommand(ID_GAME_HINT);
     PumpUntil([] { return !View().IsSearching(); }, 20000);
     ASSERT_NE(nullptr, View().HintStep());
     EXPECT_EQ(explain::ETechnique::X_WING, View().HintStep()->eTechnique);
     std::vector<std::pair<int, int>> eliminated;
-    for (const explain::CCandidate& c : View().HintStep()->eliminate) eliminated.push_back({c.nCell, c.nDigit});
+    for (const explain::CCandidate& c : View().HintStep()->eliminate)
+        eliminated.push_back({c.nCell, c.nDigit});
     EXPECT_EQ((std::vector<std::pair<int, int>>{{2, 6}, {5, 6}}), eliminated);
 }
 
@@ -134,7 +139,8 @@ TEST(Positions, RefusedPasteSaysWhyAndKeepsTheGame) {
     Paste();
     // No save question: the text is refused first.
     ASSERT_EQ(1u, Boxes().shown.size());
-    EXPECT_EQ("This position cannot be played: the givens clash: 7 twice in row 1.", Boxes().shown[0].strText);
+    EXPECT_EQ("This position cannot be played: the givens clash: 7 twice in row 1.",
+              Boxes().shown[0].strText);
     EXPECT_EQ(strBefore, FormatPositionText(Doc().m_board));
     EXPECT_TRUE(WxDoc().IsModified());
 }
@@ -149,7 +155,8 @@ TEST(Positions, OpenOfAnSdkFileIsANewUntitledGame) {
     std::ofstream(strPath) << strRows;
     ASSERT_NE(nullptr, App().GetDocManager()->CreateDocument(strPath, wxDOC_SILENT));
     EXPECT_TRUE(Boxes().shown.empty()) << Boxes().shown.front().strText;
-    for (int i = 0; i < 81; ++i) EXPECT_EQ(g_szOtherPuzzle[i] != '0', Doc().m_board.m_abGiven[i]) << i;
+    for (int i = 0; i < 81; ++i)
+        EXPECT_EQ(g_szOtherPuzzle[i] != '0', Doc().m_board.m_abGiven[i]) << i;
     EXPECT_EQ(0u, Title().rfind("Untitled", 0)) << Title();
     EXPECT_FALSE(WxDoc().GetDocumentSaved());
     EXPECT_FALSE(WxDoc().IsModified());
@@ -161,7 +168,8 @@ TEST(Positions, OpenOffersOtherProgramsFiles) {
         auto* pFileDialog = dynamic_cast<wxFileDialog*>(&chooser);
         EXPECT_NE(nullptr, pFileDialog);
         if (pFileDialog) {
-            EXPECT_NE(std::string::npos, pFileDialog->GetWildcard().ToStdString().find("|*.sud;*.sdk;*.sdm;*.ss|"));
+            EXPECT_NE(std::string::npos,
+                      pFileDialog->GetWildcard().ToStdString().find("|*.sud;*.sdk;*.sdm;*.ss|"));
             EXPECT_NE(std::string::npos, pFileDialog->GetWildcard().ToStdString().find("|*.sud|"));
         }
         return wxID_CANCEL;
