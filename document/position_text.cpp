@@ -2,7 +2,6 @@
 // the order in which a pasted or opened text is tried.
 #include "document/position_text.h"
 
-#include <cstring>
 
 #include "document/doc_sudoku.h"
 #include "document/puzzle_line.h"
@@ -17,19 +16,34 @@ bool IsDigit19(char ch) {
     return ch >= '1' && ch <= '9';
 }
 
+// The classes of the bytes, by table: every reader looks at each byte of the text many times.
+enum : unsigned char { CELL_CHAR = 1, FRAME_CHAR = 2 };
+struct CCharClasses {
+    unsigned char an[256];
+    constexpr CCharClasses() : an{} {
+        for (char ch = '0'; ch <= '9'; ++ch) an[static_cast<unsigned char>(ch)] = CELL_CHAR;
+        // Import's empty marks.
+        for (char ch : {'.', 'x', 'X', '?'}) an[static_cast<unsigned char>(ch)] = CELL_CHAR;
+        // The frames programs print around and inside a grid.
+        for (char ch : {'|', '+', '-', ':', '*', '\'', ' ', '\t', '\r'})
+            an[static_cast<unsigned char>(ch)] = FRAME_CHAR;
+    }
+};
+constexpr CCharClasses CHAR_CLASSES{};
+
 // A cell character of Import's rule: a figure, or one of the empty marks.
 bool IsCellChar(char ch) {
-    return (ch >= '0' && ch <= '9') || (ch != '\0' && std::strchr(".xX?", ch) != nullptr);
+    return CHAR_CLASSES.an[static_cast<unsigned char>(ch)] == CELL_CHAR;
 }
 
-// What may stand in a line of a grid besides its cells: the frames programs print.
+// What may stand in a line of a grid besides its cells.
 bool IsFrameChar(char ch) {
-    return ch != '\0' && std::strchr("|+-:*' \t\r", ch) != nullptr;
+    return CHAR_CLASSES.an[static_cast<unsigned char>(ch)] == FRAME_CHAR;
 }
 
 bool IsGridLine(std::string_view strLine) {
     for (char ch : strLine)
-        if (!IsCellChar(ch) && !IsFrameChar(ch)) return false;
+        if (CHAR_CLASSES.an[static_cast<unsigned char>(ch)] == 0) return false;
     return true;
 }
 
@@ -122,13 +136,19 @@ struct CBlock {
     CGridScan scan;
 };
 
+// More lines without a group than this in a row (frames, blank lines) end a grid.
+constexpr int GRID_MAX_BARE_LINES = 6;
+
 // bGivensAbove: a puzzle line stands above, so a grid needs no group of several digits (a solved
-// board copied out of the program has none).
-CBlock ScanBlock(const std::vector<std::string_view>& lines, size_t nStart, bool bGivensAbove) {
+// board copied out of the program has none). bGridOnly: rows are not wanted, so the scan ends as
+// soon as no grid can come of the lines.
+CBlock ScanBlock(const std::vector<std::string_view>& lines, size_t nStart, bool bGivensAbove,
+                 bool bGridOnly) {
     CBlock block;
     CGridScan& scan = block.scan;
     bool bGridAlive = true;  // every line with groups so far has nine of them
     int nGroupLines = 0;
+    int nBareLines = 0;   // lines without a group since the last one with groups
     size_t nRowsEnd = 0;  // past the line where the cells reached exactly 81
     size_t i = nStart;
     auto Finish = [&](size_t nStop, int nFound) {
@@ -144,7 +164,11 @@ CBlock ScanBlock(const std::vector<std::string_view>& lines, size_t nStart, bool
     for (; i < lines.size() && i < nStart + GRID_MAX_LINES; ++i) {
         std::string_view strLine = lines[i];
         // Blank lines may stand between bands, comments between a file's rows.
-        if (IsSkippedLine(strLine)) continue;
+        if (IsSkippedLine(strLine)) {
+            if (++nBareLines > GRID_MAX_BARE_LINES) bGridAlive = false;
+            if (bGridOnly && !bGridAlive) return block;
+            continue;
+        }
         if (!IsGridLine(strLine)) {
             if (i == nStart) return Finish(i + 1, ParsePuzzleLine(strLine, scan.aCells));
             return Finish(i, scan.nCells);
@@ -164,11 +188,15 @@ CBlock ScanBlock(const std::vector<std::string_view>& lines, size_t nStart, bool
             return block;
         }
         if (nAdded != 0) {
+            nBareLines = 0;
             if (nAdded == 9 && bGridAlive && nGroupLines < 9)
                 ++nGroupLines;
             else
                 bGridAlive = false;
+        } else if (++nBareLines > GRID_MAX_BARE_LINES) {
+            bGridAlive = false;
         }
+        if (bGridOnly && !bGridAlive) return block;
         if (scan.nCells == 81 && nRowsEnd == 0) nRowsEnd = i + 1;
         // Once no grid can come of the lines, the cells decide.
         if (!bGridAlive && (nRowsEnd != 0 || scan.nCells > 81))
@@ -334,8 +362,12 @@ std::vector<std::string_view> SplitLines(std::string_view strText) {
     return lines;
 }
 
-EReadResult ReadNextPosition(const std::vector<std::string_view>& lines, size_t& nLine,
-                             CPositionText& out, std::string& strWhy) {
+namespace {
+
+// ReadNextPosition; bGridOnly looks for a candidate grid or a 729 line alone, and quickly says
+// Unknown for anything else.
+EReadResult ReadPosition(const std::vector<std::string_view>& lines, size_t& nLine,
+                         CPositionText& out, std::string& strWhy, bool bGridOnly) {
     strWhy.clear();
     const size_t nStart = NextContentLine(lines, nLine);
     nLine = nStart;
@@ -355,22 +387,30 @@ EReadResult ReadNextPosition(const std::vector<std::string_view>& lines, size_t&
             return ReadCandidateLine(lines[nBelow], aCells, out, strWhy);
         }
         if (nBelow < lines.size() && !IsSkippedLine(lines[nBelow])) {
-            CBlock block = ScanBlock(lines, nBelow, true);
+            CBlock block = ScanBlock(lines, nBelow, true, bGridOnly);
             if (block.eKind == EBlock::Grid) {
                 nLine = block.nEnd;
                 return ReadGrid(block.scan, aCells, out, strWhy);
             }
         }
         nLine = nStart + 1;
+        if (bGridOnly) return EReadResult::Unknown;
         MakeRows(ETextForm::Rows, aCells, out);
         return EReadResult::Read;
+    }
+    if (bGridOnly) {
+        // A grid begins with a frame, a row of nine groups or a line of 81.
+        CGridScan first;
+        const int nGroups = first.AddGroups(strFirst);
+        if (!IsGridLine(strFirst) || (nGroups != 0 && nGroups != 9 && nGroups != 81))
+            return EReadResult::Unknown;
     }
     if (ParsePuzzleLine(strFirst, aCells) == 81) {
         nLine = nStart + 1;
         MakeRows(ETextForm::Rows, aCells, out);
         return EReadResult::Read;
     }
-    CBlock block = ScanBlock(lines, nStart, false);
+    CBlock block = ScanBlock(lines, nStart, false, bGridOnly);
     nLine = block.nEnd;
     if (block.eKind == EBlock::Grid) return ReadGrid(block.scan, nullptr, out, strWhy);
     if (block.eKind == EBlock::Rows) {
@@ -379,6 +419,13 @@ EReadResult ReadNextPosition(const std::vector<std::string_view>& lines, size_t&
     }
     strWhy = "expected 81 cells, found " + std::to_string(block.nFound);
     return EReadResult::Unknown;
+}
+
+}  // namespace
+
+EReadResult ReadNextPosition(const std::vector<std::string_view>& lines, size_t& nLine,
+                             CPositionText& out, std::string& strWhy) {
+    return ReadPosition(lines, nLine, out, strWhy, false);
 }
 
 EReadResult ReadPositionText(std::string_view strText, CPositionText& out, std::string& strWhy) {
@@ -390,7 +437,7 @@ EReadResult ReadPositionText(std::string_view strText, CPositionText& out, std::
         size_t nLine = nStart;
         CPositionText position;
         std::string strReason;
-        EReadResult eResult = ReadNextPosition(lines, nLine, position, strReason);
+        EReadResult eResult = ReadPosition(lines, nLine, position, strReason, true);
         if (eResult == EReadResult::Unknown || position.eForm == ETextForm::Rows) continue;
         if (eResult == EReadResult::Refused) {
             strWhy = strReason;
