@@ -161,6 +161,15 @@ TEST(PositionText, EveryFormOfTheSamePosition) {
         {"one line", PlainGrid(groups, " ", " "), ETextForm::CandidateGrid, false},
         {"Windows line ends", FramedGrid(groups, "\r\n", '|', '+'), ETextForm::CandidateGrid,
          false},
+        {"blank lines between the bands",
+         [&] {
+             std::string str = PlainGrid(groups, " ", "\n");
+             size_t nBand = 0;
+             for (int r = 0; r < 6; ++r) nBand = str.find('\n', nBand) + 1;
+             str.insert(nBand, "\n\n");
+             return str;
+         }(),
+         ETextForm::CandidateGrid, false},
         {"tabs between cells", PlainGrid(groups, "\t", "\r\n"), ETextForm::CandidateGrid, false},
         {"noise before and after",
          "My notes, after 12 minutes (step 3):\n\n" + FramedGrid(groups, "\n", '|', '+') +
