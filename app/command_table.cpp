@@ -36,8 +36,9 @@ const std::vector<CMenuLine> g_menuLines = {
     {K::Separator, 0, nullptr},
     {K::Item, ID_EDIT_CLEAR_SOLUTION, "&Clear Solution"},
     {K::Item, ID_EDIT_ERASE_ALL, "&Erase All"},
-    // Added after the original items: the puzzle as one line of text, out and in.
+    // Added after the original items: the position and the puzzle as text, out and in.
     {K::Separator, 0, nullptr},
+    {K::Item, ID_EDIT_COPY_POSITION, "Copy Position"},
     {K::Item, ID_EDIT_COPY_PUZZLE, "Copy Puzzle"},
     {K::Item, ID_EDIT_PASTE_PUZZLE, "Paste Puzzle"},
     {K::PopupEnd, 0, nullptr},
@@ -120,6 +121,7 @@ const CCommandPrompt g_aPrompts[] = {
     {ID_GAME_EXPLAIN, "List the logical steps from the board to the end, with the puzzle's rating"},
     {ID_GAME_CHECK, "Draw the figures that differ from the solution in red"},
     {ID_GAME_PAUSE, "Hide the board and stop the clock until the next click or key"},
+    {ID_EDIT_COPY_POSITION, "Copy the givens, the figures and the candidates as a grid of text"},
     {ID_EDIT_COPY_PUZZLE, "Copy the givens as one line of text"},
     {ID_EDIT_PASTE_PUZZLE, "Start a game with the puzzle text on the clipboard"},
 };
@@ -170,6 +172,7 @@ const std::vector<CCommandInfo> g_commands = {
     {ID_GAME_CHECK, Handler::View, true},
     {ID_GAME_PAUSE, Handler::View, true},
     {ID_GAME_EXPLAIN, Handler::View, true},
+    {ID_EDIT_COPY_POSITION, Handler::Frame, true},
     {ID_EDIT_COPY_PUZZLE, Handler::Frame, true},
     {ID_EDIT_PASTE_PUZZLE, Handler::Frame, true},
 };

@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "app/dialog_units.h"
+#include "app/file_types.h"
 
 CDlgImport::CDlgImport(wxWindow* pParent)
     : wxDialog(pParent, wxID_ANY, "Import a Sudoku puzzle") {
@@ -58,7 +59,9 @@ void CDlgImport::OnBrowse(wxCommandEvent&) {
 }
 
 wxString CDlgImport::ChooseFileWithDialog(wxWindow* pParent) {
-    wxFileDialog dialog(pParent, "Choose a puzzle file", wxString(), wxString(),
-                        "Text files (*.txt)|*.txt|All files|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(
+        pParent, "Choose a puzzle file", wxString(), wxString(),
+        "Text files (*.txt)|*.txt|" + wxString(POSITION_FILE_TYPES) + "|All files|*",
+        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }

@@ -1,14 +1,16 @@
 #include "app/doc_manager.h"
 
+#include <wx/app.h>
+#include <wx/config.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
 #include <filesystem>
 #include <system_error>
 
-#include <wx/config.h>
-#include <wx/filename.h>
-
-#include "view/commands/command_ids.h"
 #include "app/file_history.h"
 #include "app/wx_doc_sudoku.h"
+#include "view/commands/command_ids.h"
 #include "view/view_sudoku.h"
 
 namespace {
@@ -49,6 +51,18 @@ wxEND_EVENT_TABLE()
 CDocManagerSuDoKu::CDocManagerSuDoKu() : wxDocManager(0, false) { Initialize(); }
 
 wxString CDocManagerSuDoKu::MakeNewDocumentName() { return "Untitled"; }
+
+wxDocTemplate* CDocManagerSuDoKu::SelectDocumentPath(wxDocTemplate** apTemplates, int nTemplates,
+                                                     wxString& strPath, long, bool) {
+    if (nTemplates < 1) return nullptr;
+    wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, "Open File",
+                        GetLastDirectory(), wxString(), OPEN_FILE_TYPES,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK) return nullptr;
+    strPath = dialog.GetPath();
+    SetLastDirectory(wxPathOnly(strPath));
+    return apTemplates[0];
+}
 
 wxFileHistory* CDocManagerSuDoKu::OnCreateFileHistory() { return new CFileHistorySuDoKu; }
 

@@ -4,6 +4,7 @@
 
 #include <wx/docview.h>
 
+#include "app/file_types.h"
 #include "document/doc_settings.h"
 
 class CWxDocSuDoKu;
@@ -28,6 +29,10 @@ public:
     wxDocument* CreateDocument(const wxString& strPath, long nFlags = 0) override;
     wxString MakeNewDocumentName() override;
     wxFileHistory* OnCreateFileHistory() override;
+    // Open's file dialog, which also offers other programs' puzzle files (they open as Import
+    // reads them; Save As still writes games only).
+    wxDocTemplate* SelectDocumentPath(wxDocTemplate** apTemplates, int nTemplates,
+                                      wxString& strPath, long nFlags, bool bSave = false) override;
 
     CWxDocSuDoKu* GetGameDocument() const;
     CFileHistorySuDoKu* GetRecentFiles() const;

@@ -150,6 +150,7 @@ bool CFrameMain::IsHeldWhilePaused(int nId) {
         case ID_EDIT_CLEAR_SOLUTION:
         case ID_EDIT_ERASE_ALL:
         case ID_EDIT_COPY_PUZZLE:
+        case ID_EDIT_COPY_POSITION:
         case ID_GAME_PLAY:
         case ID_GAME_AUTO:
         case ID_CHECK_SOLVABLE:

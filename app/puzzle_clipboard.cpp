@@ -5,9 +5,10 @@
 #include <wx/frame.h>
 
 #include "app/doc_manager.h"
-#include "view/commands/extra_command_ids.h"
 #include "app/wx_doc_sudoku.h"
+#include "document/position_text.h"
 #include "platform/message_box.h"
+#include "view/commands/extra_command_ids.h"
 
 namespace {
 
@@ -20,24 +21,37 @@ bool ReadClipboardText(std::string& strText) {
     return true;
 }
 
+void PutOnClipboard(const std::string& strText) {
+    wxClipboardLocker locker;
+    if (!locker) return;
+    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(strText)));
+    // With a clipboard manager the text outlives the program.
+    wxTheClipboard->Flush();
+}
+
 void OnCopyPuzzle(CDocManagerSuDoKu* pManager) {
     CWxDocSuDoKu* pDoc = pManager->GetGameDocument();
     if (!pDoc || pManager->IsBusy()) return;
-    wxClipboardLocker locker;
-    if (!locker) return;
-    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(GivensLine(pDoc->Game().m_board))));
-    // With a clipboard manager the text outlives the program.
-    wxTheClipboard->Flush();
+    PutOnClipboard(GivensLine(pDoc->Game().m_board));
+}
+
+void OnCopyPosition(CDocManagerSuDoKu* pManager) {
+    CWxDocSuDoKu* pDoc = pManager->GetGameDocument();
+    if (!pDoc || pManager->IsBusy()) return;
+    PutOnClipboard(FormatPositionText(pDoc->Game().m_board));
 }
 
 void OnPastePuzzle(CDocManagerSuDoKu* pManager) {
     CWxDocSuDoKu* pDoc = pManager->GetGameDocument();
     if (!pDoc || pManager->IsBusy()) return;
-    // The text is looked at before the game is offered for saving: a clipboard without a puzzle
-    // costs the player no question.
+    // The text is looked at before the game is offered for saving: a clipboard without a puzzle,
+    // or with a position that cannot be played, costs the player no question.
     std::string strText;
-    if (!ReadClipboardText(strText) || CDocSuDoKu::ReduceImportText(strText).size() != 81) {
-        platform::ShowMessage("Invalid or unknown format");
+    if (!ReadClipboardText(strText)) strText.clear();
+    CPositionText position;
+    std::string strMessage;
+    if (!CDocSuDoKu::ReadImportText(strText, position, strMessage)) {
+        platform::ShowMessage(strMessage);
         return;
     }
     if (!pDoc->OnSaveModified()) return;
@@ -60,6 +74,9 @@ std::string GivensLine(const CBoard& board) {
 void BindPuzzleClipboard(wxFrame* pFrame, CDocManagerSuDoKu* pManager) {
     pFrame->Bind(wxEVT_MENU, [pManager](wxCommandEvent&) { OnCopyPuzzle(pManager); },
                  ID_EDIT_COPY_PUZZLE);
+    pFrame->Bind(
+        wxEVT_MENU, [pManager](wxCommandEvent&) { OnCopyPosition(pManager); },
+        ID_EDIT_COPY_POSITION);
     // Out of the menu's activation: the new game's cells fly in with the pump of the main loop,
     // not inside the menu's closing.
     pFrame->Bind(wxEVT_MENU,

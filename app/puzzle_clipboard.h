@@ -1,5 +1,6 @@
-// Edit, "Copy Puzzle" and "Paste Puzzle": the givens as one line of text on the clipboard, and a
-// puzzle on the clipboard imported as the Import dialog imports typed text.
+// Edit, "Copy Position", "Copy Puzzle" and "Paste Puzzle": the board with its candidates as a grid
+// of text, or the givens as one line, on the clipboard; and a puzzle or position on the clipboard
+// imported as the Import dialog imports typed text.
 #pragma once
 
 #include <string>

@@ -110,15 +110,31 @@ int RunImport(const std::vector<std::string>& args) {
         }
         strText.assign(bytes.begin(), bytes.end());
     }
-    std::string strCells = CDocSuDoKu::ReduceImportText(strText);
-    if (strCells.size() != 81) {
-        std::fprintf(stderr, "Invalid or unknown format\n");
-        return EXIT_INPUT_ERROR;
+    CPositionText position;
+    std::string strWhy;
+    switch (ReadPositionText(strText, position, strWhy)) {
+        case EReadResult::Read:
+            break;
+        case EReadResult::Refused:
+            std::fprintf(stderr, "error: %s\n", strWhy.c_str());
+            return EXIT_INPUT_ERROR;
+        case EReadResult::Unknown:
+            std::fprintf(stderr, "Invalid or unknown format\n");
+            return EXIT_INPUT_ERROR;
     }
-    for (char& ch : strCells)
-        if (ch == '0') ch = '.';
-    std::printf("%s\n", strCells.c_str());
+    std::printf("%s\n", FormatCells(position.aGivens).c_str());
     return EXIT_OK;
+}
+
+int RunToGrid(const std::vector<std::string>& args) {
+    COptions options;
+    if (!options.Parse(args, {})) return UsageError(options.Error());
+    bool bOk = ForEachPosition(options.Positional(), [&](const PositionInput& input) {
+        CBoard board;
+        PositionToBoard(input.position, board);
+        std::printf("%s\n", FormatPositionText(board).c_str());
+    });
+    return bOk ? EXIT_OK : EXIT_INPUT_ERROR;
 }
 
 int RunToSud(const std::vector<std::string>& args) {
@@ -171,9 +187,19 @@ void AddDocumentCommands(std::vector<Command>& commands) {
                         "'givens ' with 81 characters ('G' given), then an empty line.\n",
                         RunInfo});
     commands.push_back({"import", "[FILE]",
-                        "Reduces puzzle text (standard input without FILE; 64 KiB at most) as\n"
-                        "Import does and prints the 81 cells, '.' for empty.\n",
+                        "Reads puzzle text (standard input without FILE; 64 KiB at most) as\n"
+                        "Import does, the forms to-grid reads included, and prints the 81\n"
+                        "givens, '.' for empty.\n",
                         RunImport});
+    commands.push_back({"to-grid", "[FILE...]",
+                        "Reads positions: puzzle lines, candidate grids (81 groups of digits,\n"
+                        "one digit a figure, several the candidates; frames of | + - . : * ' and\n"
+                        "spaces; one line or nine rows), a puzzle line directly above a grid\n"
+                        "for its givens, lines of 729 characters (nine a cell, the digit where\n"
+                        "the candidate is on), rows of .sdk and .ss files. Prints each as the\n"
+                        "program's Copy Position does (the givens line, then the candidate\n"
+                        "grid), then an empty line.\n",
+                        RunToGrid});
     commands.push_back({"to-sud", "OUT.sud",
                         "Reads one puzzle line from standard input and writes it as a game in\n"
                         "play mode with an empty history.\n",

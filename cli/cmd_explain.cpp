@@ -19,12 +19,27 @@ namespace {
 std::string Tenths(int n) { return std::to_string(n / 10) + "." + std::to_string(n % 10); }
 
 // Why a puzzle cannot be explained, or empty when it has exactly one solution.
-std::string Refusal(const Puzzle& puzzle) {
-    if (engine::DigitsClash(puzzle.aCells)) return "the givens clash";
-    int n = engine::CountCompletions(puzzle.aCells, 2);
+std::string Refusal(const int aGivens[81]) {
+    if (engine::DigitsClash(aGivens)) return "the givens clash";
+    int n = engine::CountCompletions(aGivens, 2);
     if (n == 0) return "the puzzle has no solution";
     if (n > 1) return "the puzzle has more than one solution";
     return "";
+}
+
+// The position as the player has it: the figures, and in each empty cell the digits free there
+// that are switched on. Only asked for givens with one solution.
+explain::CPosition PositionOf(const CPositionText& position) {
+    explain::CPosition out;
+    for (int i = 0; i < 81; ++i)
+        out.anFigures[i] = position.aGivens[i] != 0 ? position.aGivens[i] : position.aFigures[i];
+    engine::CUnitMasks units{};
+    units.Load(out.anFigures);
+    for (int i = 0; i < 81; ++i)
+        if (out.anFigures[i] == 0)
+            out.anCandidates[i] = units.Free(i) & engine::EnabledMask(position.abEnabled[i]);
+    out.bUnique = true;
+    return out;
 }
 
 int RunExplain(const std::vector<std::string>& args) {
@@ -33,19 +48,21 @@ int RunExplain(const std::vector<std::string>& args) {
     const bool bJson = options.Has("json");
     const bool bProof = options.Has("proof");
     bool bAllDone = true;
-    bool bOk = ForEachPuzzle(options.Positional(), [&](const Puzzle& puzzle) {
-        const std::string strPuzzle = FormatCells(puzzle.aCells);
-        std::string strRefusal = Refusal(puzzle);
+    bool bOk = ForEachPosition(options.Positional(), [&](const PositionInput& input) {
+        const CPositionText& position = input.position;
+        const std::string strPuzzle = FormatCells(position.aGivens);
+        std::string strRefusal = Refusal(position.aGivens);
         if (!strRefusal.empty()) {
             bAllDone = false;
             if (bJson) {
                 std::printf("{\"puzzle\":\"%s\",\"error\":%s}\n", strPuzzle.c_str(), JsonString(strRefusal).c_str());
             }
             std::fflush(stdout);
-            std::fprintf(stderr, "error: %s:%d: %s\n", puzzle.strSource.c_str(), puzzle.nLine, strRefusal.c_str());
+            std::fprintf(stderr, "error: %s:%d: %s\n", input.strSource.c_str(), input.nLine,
+                         strRefusal.c_str());
             return;
         }
-        explain::CPath path = explain::SolvePath(explain::PositionOfGivens(puzzle.aCells, true));
+        explain::CPath path = explain::SolvePath(PositionOf(position));
         if (!path.bSolved) bAllDone = false;
         const std::string strHardest = path.eHardest == explain::ETechnique::COUNT
                                            ? "none"
@@ -88,7 +105,9 @@ void AddExplainCommands(std::vector<Command>& commands) {
                         "('r7c5=2: last place of 2 in column 5 (r4c5, r6c5 gone)'). --json: one\n"
                         "JSON object per puzzle and line, each step with its evidence. A puzzle\n"
                         "without exactly one solution is refused on standard error (exit status\n"
-                        "1); so is one the steps cannot finish ('stuck after <N> steps').\n",
+                        "1); so is one the steps cannot finish ('stuck after <N> steps'). Reads\n"
+                        "every form to-grid reads: a position with the player's figures and\n"
+                        "candidates starts from them.\n",
                         RunExplain});
 }
 

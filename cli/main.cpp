@@ -29,7 +29,8 @@ void PrintHelp(const std::vector<cli::Command>& commands) {
         "Works on Sudoku puzzles, one per line: 81 cells where '1'..'9' are givens and\n"
         "'.', '0', 'x', 'X' or '?' are empty; other characters are ignored. Blank lines and\n"
         "lines starting with '#' are skipped. Puzzles come from the files named, or from\n"
-        "standard input when none is named (or the name is '-').\n"
+        "standard input when none is named (or the name is '-'). explain, to-grid and\n"
+        "import also read positions with candidates, over several lines (see to-grid).\n"
         "\n"
         "Commands:\n");
     for (const cli::Command& command : commands) {

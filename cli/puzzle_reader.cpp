@@ -46,7 +46,69 @@ bool ReadStream(FILE* pIn, const std::string& strName,
     return bOk;
 }
 
+// A whole stream: a grid may span lines, so the reader looks ahead.
+bool ReadWholeStream(FILE* pIn, const std::string& strName, std::string& strText) {
+    char aBuffer[64 * 1024];
+    size_t nRead;
+    while ((nRead = std::fread(aBuffer, 1, sizeof aBuffer, pIn)) > 0)
+        strText.append(aBuffer, nRead);
+    if (!std::ferror(pIn)) return true;
+    std::fflush(stdout);
+    std::fprintf(stderr, "error: %s: %s\n", strName.c_str(), std::strerror(errno));
+    return false;
+}
+
+bool ReadPositions(FILE* pIn, const std::string& strName,
+                   const std::function<void(const PositionInput&)>& onPosition) {
+    std::string strText;
+    bool bOk = ReadWholeStream(pIn, strName, strText);
+    const std::vector<std::string_view> lines = SplitLines(strText);
+    PositionInput input;
+    input.strSource = strName;
+    for (size_t nLine = 0;;) {
+        std::string strWhy;
+        size_t nStart = nLine;
+        EReadResult eResult = ReadNextPosition(lines, nLine, input.position, strWhy);
+        // Where the position (or what is wrong) starts: past the skipped lines.
+        while (nStart < lines.size() && IsSkippedLine(lines[nStart])) ++nStart;
+        if (eResult == EReadResult::Unknown && strWhy.empty()) break;
+        if (eResult != EReadResult::Read) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "error: %s:%zu: %s\n", strName.c_str(), nStart + 1,
+                         strWhy.c_str());
+            bOk = false;
+            continue;
+        }
+        input.nLine = static_cast<int>(nStart + 1);
+        onPosition(input);
+    }
+    return bOk;
+}
+
 }  // namespace
+
+bool ForEachPosition(const std::vector<std::string>& files,
+                     const std::function<void(const PositionInput&)>& onPosition) {
+    if (files.empty()) return ReadPositions(stdin, "-", onPosition);
+    bool bOk = true;
+    for (const std::string& strFile : files) {
+        if (strFile == "-") {
+            bOk = ReadPositions(stdin, "-", onPosition) && bOk;
+            std::clearerr(stdin);
+            continue;
+        }
+        FILE* pIn = std::fopen(strFile.c_str(), "rb");
+        if (pIn == nullptr) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "error: %s: %s\n", strFile.c_str(), std::strerror(errno));
+            bOk = false;
+            continue;
+        }
+        bOk = ReadPositions(pIn, strFile, onPosition) && bOk;
+        std::fclose(pIn);
+    }
+    return bOk;
+}
 
 bool ForEachPuzzle(const std::vector<std::string>& files,
                    const std::function<void(const Puzzle&)>& onPuzzle) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/position_text.h"
 #include "document/puzzle_line.h"
 
 namespace cli {
@@ -22,5 +23,18 @@ struct Puzzle {
 // rest is still read. Returns false when anything was reported.
 bool ForEachPuzzle(const std::vector<std::string>& files,
                    const std::function<void(const Puzzle&)>& onPuzzle);
+
+struct PositionInput {
+    std::string strSource;  // the file name, "-" for standard input
+    int nLine = 0;          // 1-based line where the position starts
+    CPositionText position;
+};
+
+// Calls onPosition for every position of the files (document/position_text.h: puzzle lines, 729
+// lines and grids over several lines), in input order, standard input as for ForEachPuzzle. A
+// refused position, lines that hold none and unreadable files are reported on standard error and
+// the rest is still read. Returns false when anything was reported.
+bool ForEachPosition(const std::vector<std::string>& files,
+                     const std::function<void(const PositionInput&)>& onPosition);
 
 }  // namespace cli

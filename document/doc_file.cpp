@@ -12,6 +12,9 @@ namespace {
 // that is not a game.
 constexpr size_t SUD_FILE_LIMIT = 16 * 1024 * 1024;
 
+// A file of puzzles, one a line, of a few hundred thousand lines: Open takes its first.
+constexpr size_t POSITION_FILE_LIMIT = 16 * 1024 * 1024;
+
 const char* const BAD_FORMAT = "Unexpected file format.";
 
 }  // namespace
@@ -82,6 +85,18 @@ CDocSuDoKu::LoadResult CDocSuDoKu::LoadFile(const std::string& strPath, std::str
 
 bool CDocSuDoKu::OnOpenDocument(const std::string& strPath) {
     std::string strError;
+    if (IsPositionFile(strPath)) {
+        // Another program's file opens as Import reads it: a new game that no Save writes over it.
+        std::vector<uint8_t> bytes;
+        if (!m_bBusy && !platform::ReadWholeFile(strPath, POSITION_FILE_LIMIT, bytes, strError)) {
+            platform::ShowMessage("Could not open the file " + strPath + ":\n" + strError + ".");
+            return false;
+        }
+        if (!ImportText(std::string(bytes.begin(), bytes.end()))) return false;
+        SetModifiedFlag(false);
+        g_bFirstNewDocument = false;
+        return true;
+    }
     switch (LoadFile(strPath, strError)) {
     case LoadResult::Loaded:
         return true;

@@ -39,22 +39,42 @@ bool CDocSuDoKu::OnFileImport(IImportDialog& dialog) {
         }
         strText.assign(bytes.begin(), bytes.end());
     }
-    // Checked before anything happens, so a rejected text leaves the screen as it was.
-    std::string strCells = ReduceImportText(strText);
-    if (strCells.size() != 81) {
-        platform::ShowMessage("Invalid or unknown format");
+    return ImportText(strText);
+}
+
+bool CDocSuDoKu::ReadImportText(const std::string& strText, CPositionText& position,
+                                std::string& strMessage) {
+    std::string strWhy;
+    switch (ReadPositionText(strText, position, strWhy)) {
+        case EReadResult::Read:
+            return true;
+        case EReadResult::Refused:
+            strMessage = "This position cannot be played: " + strWhy + ".";
+            return false;
+        case EReadResult::Unknown:
+            break;
+    }
+    strMessage = "Invalid or unknown format";
+    return false;
+}
+
+bool CDocSuDoKu::ImportText(const std::string& strText) {
+    if (m_bBusy) return false;
+    // Read and checked before anything happens, so a rejected text leaves the screen as it was.
+    CPositionText position;
+    std::string strMessage;
+    if (!ReadImportText(strText, position, strMessage)) {
+        platform::ShowMessage(strMessage);
         return false;
     }
+    LoadPosition(position);
+    return true;
+}
+
+void CDocSuDoKu::LoadPosition(const CPositionText& position) {
     UpdateAllViews(HINT_NEW_GAME);
-    for (int i = 0; i < 81; ++i) {
-        int d = strCells[i] - '0';
-        m_board.m_aSolution[i] = d;
-        m_board.m_aCells[i] = d;
-        m_board.m_abGiven[i] = d != 0;
-        // As after a load, the old puzzle's marks do not carry over.
-        m_board.m_aAux[i] = 0;
-        for (int n = 1; n <= 9; ++n) m_board.m_abEnabled[i][n] = true;
-    }
+    // As after a load, the old puzzle's marks do not carry over.
+    PositionToBoard(position, m_board);
     m_nHistoryPos = 0;
     m_nHistoryCount = 0;
     m_bConfigure = false;
@@ -63,5 +83,13 @@ bool CDocSuDoKu::OnFileImport(IImportDialog& dialog) {
     RefreshProperties();
     m_board.Solve();
     UpdateAllViews(HINT_PUZZLE_LOADED);
-    return true;
+}
+
+bool CDocSuDoKu::IsPositionFile(const std::string& strPath) {
+    const size_t nDot = strPath.find_last_of("./");
+    if (nDot == std::string::npos || strPath[nDot] != '.') return false;
+    std::string strExt = strPath.substr(nDot + 1);
+    for (char& ch : strExt)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return strExt == "sdk" || strExt == "sdm" || strExt == "ss";
 }

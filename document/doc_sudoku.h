@@ -13,6 +13,7 @@
 #include "document/doc_observer.h"
 #include "document/doc_settings.h"
 #include "document/move.h"
+#include "document/position_text.h"
 #include "engine/board.h"
 
 constexpr int HISTORY_SIZE = 1000;
@@ -107,6 +108,17 @@ public:
     bool OnFileImport(IImportDialog& dialog);
     // Reduces puzzle text to its cell characters ("0" for empty); 81 of them make a puzzle.
     static std::string ReduceImportText(const std::string& strText);
+    // Import's reading of a text (also Paste Puzzle's and Open's of another program's file):
+    // every form of document/position_text.h. True when the position replaced the game; text
+    // that is no position or a refused one leaves everything as it was, with the reason shown.
+    bool ImportText(const std::string& strText);
+    // The reading alone: true with the position, or false with the message Import shows.
+    static bool ReadImportText(const std::string& strText, CPositionText& position,
+                               std::string& strMessage);
+    // The position as a new game, the way Import leaves one: play mode, empty history, untitled.
+    void LoadPosition(const CPositionText& position);
+    // Files of other programs that Open reads as Import reads text: .sdk, .sdm and .ss.
+    static bool IsPositionFile(const std::string& strPath);
     // The new-document request. The dialog runs before anything changes (Cancel returns false and
     // leaves the game, its name and its modified state); nullptr is only allowed while no
     // new-document request has been served and no file opened.

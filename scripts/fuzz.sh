@@ -3,7 +3,7 @@
 # seed corpus the project makes. Any crash, sanitizer report or broken invariant fails.
 #
 # Two kinds of target: the reading and checking stage alone (fuzz_sud_decode, fuzz_import_text,
-# fuzz_puzzle_reader: tens of thousands of inputs a second), and the whole path through the game
+# fuzz_position_text, fuzz_puzzle_reader: tens of thousands of inputs a second), and the whole path through the game
 # (fuzz_sud_loader, fuzz_import, fuzz_properties: every accepted input also counts, solves and
 # rates its puzzle; fuzz_explain: the explaining solver's steps on any board).
 #
@@ -21,10 +21,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build-fuzz
-reading=(fuzz_sud_decode fuzz_import_text fuzz_puzzle_reader)
+reading=(fuzz_sud_decode fuzz_import_text fuzz_position_text fuzz_puzzle_reader)
 whole=(fuzz_sud_loader fuzz_import fuzz_properties fuzz_explain)
 declare -A corpus_of=([fuzz_sud_loader]=sud [fuzz_import]=import [fuzz_puzzle_reader]=reader
-  [fuzz_sud_decode]=sud [fuzz_import_text]=import [fuzz_properties]=import [fuzz_explain]=import)
+  [fuzz_sud_decode]=sud [fuzz_import_text]=import [fuzz_position_text]=position [fuzz_properties]=import [fuzz_explain]=import)
 
 long=${FUZZ_LONG_SECONDS:-}
 if [ -n "$long" ]; then

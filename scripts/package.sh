@@ -205,6 +205,16 @@ mime=$(in_root -u xdg-mime query filetype /home/player/game.sud 2>&1) || true
 handler=$(in_root -u xdg-mime query default application/x-numora-sudoku 2>&1) || true
 [ "$handler" = io.github.numora.Numora.desktop ] ||
   fail "xdg-mime: the type's handler is '$handler', not io.github.numora.Numora.desktop"
+# Other programs' puzzle files open with the program as well (.ss stays Scheme's).
+for ext in sdk sdm; do
+  echo 53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79 \
+    >"$root/home/player/puzzle.$ext"
+  mime=$(in_root -u xdg-mime query filetype "/home/player/puzzle.$ext" 2>&1) || true
+  [ "$mime" = "application/x-sudoku-$ext" ] || fail "xdg-mime: puzzle.$ext has the type '$mime'"
+  handler=$(in_root -u xdg-mime query default "application/x-sudoku-$ext" 2>&1) || true
+  [ "$handler" = io.github.numora.Numora.desktop ] ||
+    fail "xdg-mime: application/x-sudoku-$ext's handler is '$handler'"
+done
 # xdg-open runs the desktop file's Exec line; the window's title must name the game.
 cat >"$root/tmp/open-game.sh" <<'SCRIPT'
 cd

@@ -45,7 +45,8 @@ TEST(DesktopEntry, ExecLineStartsThisProgramWithTheHandoverOption) {
     };
     for (const auto& c : aCases)
         EXPECT_EQ(ExecLine(DesktopEntryFor(c.strExecutable)), c.strExec) << c.strExecutable;
-    EXPECT_NE(DesktopEntryFor("/usr/bin/numora").find("MimeType=application/x-numora-sudoku;"),
+    EXPECT_NE(DesktopEntryFor("/usr/bin/numora")
+                  .find("MimeType=application/x-numora-sudoku;application/x-sudoku-sdk;application/x-sudoku-sdm;"),
               std::string::npos);
 }
 
@@ -97,9 +98,10 @@ TEST_F(DesktopRegistrationTest, TheMimeDatabaseLearnsTheSudFiles) {
     ASSERT_EQ(RegisterWithDesktop("/opt/numora/numora"), ERegistration::Written);
     if (!fs::exists(fs::path(m_temp / "data") / "mime/globs2"))
         GTEST_SKIP() << "update-mime-database is not installed";
-    EXPECT_NE(ReadText(fs::path(m_temp / "data") / "mime/globs2")
-                  .find("application/x-numora-sudoku:*.sud"),
-              std::string::npos);
+    const std::string strGlobs = ReadText(fs::path(m_temp / "data") / "mime/globs2");
+    for (const char* szGlob : {"application/x-numora-sudoku:*.sud", "application/x-sudoku-sdk:*.sdk",
+                               "application/x-sudoku-sdm:*.sdm"})
+        EXPECT_NE(strGlobs.find(szGlob), std::string::npos) << szGlob;
 }
 
 TEST_F(DesktopRegistrationTest, AnInstalledCopyOrTheSwitchMeansNothingIsWritten) {

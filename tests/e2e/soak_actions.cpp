@@ -39,6 +39,7 @@ const std::vector<CSoakMenuItem>& SoakMenuItems() {
         {"Edit Clear Solution", 1, {"c"}, 1},
         {"Edit Erase All", 1, {"e"}, 1},
         // The last items of Edit, counted from the bottom.
+        {"Edit Copy Position", 1, {"Up", "Up", "Up", "Return"}, 1},
         {"Edit Copy Puzzle", 1, {"Up", "Up", "Return"}, 1},
         {"Edit Paste Puzzle", 1, {"Up", "Return"}, 1},
         {"View Toolbar", 2, {"t"}, 1},

@@ -68,7 +68,7 @@ TEST(Menus, EveryItemTextAndKeyInOrder) {
     // Items the program gained later, after each menu's own.
     const std::vector<std::vector<std::string>> added = {
         {"-", "Print Puzzles..."},
-        {"-", "Copy Puzzle", "Paste Puzzle"},
+        {"-", "Copy Position", "Copy Puzzle", "Paste Puzzle"},
         {"-", "Show conflicts", "Show clock"},
         {"-", "&Hint\tCtrl+H", "&Check figures", "Pause", "Explain Puzzle..."},
         {}};

@@ -152,6 +152,8 @@ TEST(ImportDialog, BrowseButtonShowsAFileDialogForPuzzleFiles) {
         if (pFileDialog) {
             EXPECT_TRUE(pFileDialog->HasFlag(wxFD_OPEN));
             EXPECT_TRUE(pFileDialog->HasFlag(wxFD_FILE_MUST_EXIST));
+            // Other programs' puzzle files are offered besides text files.
+            EXPECT_NE(std::string::npos, pFileDialog->GetWildcard().ToStdString().find("|*.sdk;*.sdm;*.ss|"));
         }
         return wxID_CANCEL;
     });

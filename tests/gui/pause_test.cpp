@@ -67,7 +67,8 @@ TEST(Pause, HidesTheBoardStopsAutoFillAndTheClockAndGreysTheBoardsCommands) {
     }
     for (int nId : {static_cast<int>(wxID_UNDO), static_cast<int>(ID_EDIT_REDO),
                     static_cast<int>(ID_EDIT_CLEAR_SOLUTION), static_cast<int>(ID_EDIT_ERASE_ALL),
-                    static_cast<int>(ID_EDIT_COPY_PUZZLE), static_cast<int>(ID_GAME_PLAY),
+                    static_cast<int>(ID_EDIT_COPY_PUZZLE), static_cast<int>(ID_EDIT_COPY_POSITION),
+                    static_cast<int>(ID_GAME_PLAY),
                     static_cast<int>(ID_GAME_AUTO)})
         EXPECT_FALSE(QueryUi(nId).bEnabled) << nId;
     SendCommand(ID_EDIT_ERASE_ALL);
@@ -83,6 +84,7 @@ TEST(Pause, HidesTheBoardStopsAutoFillAndTheClockAndGreysTheBoardsCommands) {
     EXPECT_FALSE(Shield(2).m_bHidden);
     EXPECT_TRUE(QueryUi(wxID_UNDO).bEnabled || !Doc().CanUndo());
     EXPECT_TRUE(QueryUi(ID_EDIT_COPY_PUZZLE).bEnabled);
+    EXPECT_TRUE(QueryUi(ID_EDIT_COPY_POSITION).bEnabled);
     Frame().ClockPane().Tick();
     Clock().nTicks += 2000;
     Frame().ClockPane().Tick();
