@@ -377,7 +377,7 @@ void CSoakRun::Resize() {
     UpdateBoard();
 }
 
-void CSoakRun::ChooseMenuItem(const CSoakMenuItem& item) {
+void CSoakRun::ChooseMenuItem(const CSoakMenuItem& item, int nKeyPauseMs) {
     PointerIntoMain();
     const int nBefore = m_session.PopupCount();
     Do("key", {"F10"});
@@ -387,7 +387,16 @@ void CSoakRun::ChooseMenuItem(const CSoakMenuItem& item) {
     std::vector<std::string> astrKeys(item.nMenu, "Right");
     astrKeys.push_back("Down");
     astrKeys.insert(astrKeys.end(), item.astrKeys.begin(), item.astrKeys.end());
-    Do("key", astrKeys);
+    if (nKeyPauseMs <= 0) {
+        Do("key", astrKeys);
+    } else {
+        // A busy program may open a sub-menu after the next key has already gone to its parent:
+        // one key at a time, with time for each menu to open.
+        for (const std::string& strKey : astrKeys) {
+            Do("key", {strKey});
+            std::this_thread::sleep_for(std::chrono::milliseconds(nKeyPauseMs));
+        }
+    }
     CSession::WaitUntil([&] { return m_session.PopupCount() <= nBefore; }, 1000);
 }
 

@@ -36,7 +36,8 @@ public:
     void RestoreWindow();
     // Sends one step and writes it to the log.
     bool Do(const std::string& strVerb, const std::vector<std::string>& astrArgs = {});
-    void ChooseMenuItem(const CSoakMenuItem& item);
+    // nKeyPauseMs > 0: the keys of the menu's path one at a time, with that pause after each.
+    void ChooseMenuItem(const CSoakMenuItem& item, int nKeyPauseMs = 0);
     void LogLine(const std::string& strLine);
 
     int Actions() const { return m_nActions; }

@@ -173,10 +173,11 @@ public:
         const CBox& window = run.StartBox();
         run.Do("move", {std::to_string(window.left + 10), std::to_string(window.bottom - 10)});
         run.Do("key", {"Escape"});
-        // A slow program may miss keys of the menu path: then the path once more.
+        // A slow program may miss keys of the menu path: then the path once more, a key at a
+        // time.
         board.reset();
         for (int nTry = 0; nTry < 3 && !board; ++nTry) {
-            run.ChooseMenuItem(MenuItem("View color scheme 3x3w"));
+            run.ChooseMenuItem(MenuItem("View color scheme 3x3w"), nTry == 0 ? 0 : 300);
             run.Do("key", {"Escape"});
             ASSERT_TRUE(run.Settle(30000));
             board = m_session.FindBoard(20000);
