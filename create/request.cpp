@@ -81,12 +81,11 @@ int CeilingOf(ETechnique eTechnique) {
         case ETechnique::BUG_PLUS_1: return difficulty::BUG_PLUS_1;
         // A tenth per candidate past the first; a BUG with many is too rare to bound here.
         case ETechnique::BUG_PLUS_N: return BAND_TOP;
-        // One-kind chains longer than six nodes are rated as mixed ones.
-        case ETechnique::X_CHAIN: return difficulty::X_CHAIN + difficulty::LengthBonus(6);
-        case ETechnique::XY_CHAIN: return difficulty::XY_CHAIN + difficulty::LengthBonus(6);
         case ETechnique::ALS_XZ: return difficulty::ALS_XZ;
         case ETechnique::ALS_XY_WING: return difficulty::ALS_XY_WING;
-        default: return BAND_TOP;  // mixed chains and forcing, rated by their length
+        // Chains (one-kind ones longer than six nodes are rated as mixed ones) and forcing steps
+        // are rated by their length.
+        default: return BAND_TOP;
     }
 }
 
