@@ -245,8 +245,8 @@ int RunKey(const std::vector<std::string>& args) {
 void AddGenerateCommands(std::vector<Command>& commands) {
     commands.push_back(
         {"generate",
-         "[--rating R] [--symmetric | --symmetry KIND] [--seconds S] [--count K] [--seed X]\n"
-         "       [--technique NAME | --contains NAME] [--se A-B] [--threads T]",
+         "[--rating R] [--symmetric | --symmetry KIND] [--seconds S] [--count K] [--seed X] "
+         "[--technique NAME | --contains NAME] [--se A-B] [--threads T]",
          "Creates K puzzles (default 1), each the best of S seconds of generating (default 10):\n"
          "the highest score among those rated at most R (1..7, 7 for \"6+\"; default 4).\n"
          "Prints '<puzzle> <rating> <score>' per puzzle, '.' for empty cells. With\n"
