@@ -19,7 +19,7 @@
 # NUMORA_CLI      numora-cli to time (default: build/cli/numora-cli)
 # ANCHOR_JAR      the anchor (default: ../shared/anchors/hodoku/hodoku.jar)
 # ANCHOR_SECONDS  wall seconds of each anchor run (default 60)
-# CONTAINS_COUNT  puzzles ours makes for each technique of table 1 (default 20)
+# CONTAINS_COUNT  puzzles ours makes for each technique of table 1 (default 100)
 # ORDER_COUNT     puzzles for each technique and band of tables 2 and 3 (default 5)
 # ORDER_SECONDS   the longest search for one of them (default 60)
 # SAMPLE          plain puzzles for table 4 (default 10000)
@@ -30,7 +30,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cli=${NUMORA_CLI:-$root/build/cli/numora-cli}
 jar=${ANCHOR_JAR:-$root/../shared/anchors/hodoku/hodoku.jar}
 anchor_seconds=${ANCHOR_SECONDS:-60}
-contains_count=${CONTAINS_COUNT:-20}
+contains_count=${CONTAINS_COUNT:-100}
 order_count=${ORDER_COUNT:-5}
 order_seconds=${ORDER_SECONDS:-60}
 sample=${SAMPLE:-10000}
@@ -85,7 +85,7 @@ if [[ $parts == *" 1 "* ]]; then
         awk -v n="$name" -v c="$code" -v f="$found" -v t="$cpu" -v h="$hits" -v a="$acpu" 'BEGIN {
             ours = t > 0 ? f / t : 0; theirs = a > 0 ? h / a : 0
             printf "| %s | %s | %.1f (%d in %.2f s) | %.2f (%d in %.1f s) | %s |\n", n, c, ours, f, t, theirs, h, a,
-                   theirs > 0 ? sprintf("%.0f", ours / theirs) : "no hit"
+                   (theirs > 0 ? sprintf("%.0f", ours / theirs) : "no hit")
         }'
     done <<'LIST'
 X-Wing|bf2

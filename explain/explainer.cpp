@@ -61,8 +61,8 @@ std::optional<CStep> NextOnGrid(const CGrid& grid, int nCeiling = INT_MAX, bool*
         }
         finder.pFind(grid, best, graph);
     }
-    if (best.Has() && best.Step().nDifficulty > nCeiling) bSkipped = true;
-    if (bSkipped && (!best.Has() || best.Step().nDifficulty > nCeiling)) {
+    // Nothing found with finders skipped: the easiest step, if any, lies above the ceiling.
+    if (best.Has() ? best.Step().nDifficulty > nCeiling : bSkipped) {
         if (pbOver != nullptr) *pbOver = true;
         return std::nullopt;
     }
