@@ -89,6 +89,25 @@ int CeilingOf(ETechnique eTechnique) {
     }
 }
 
+int DifficultyOf(ETechnique eTechnique) {
+    switch (eTechnique) {
+        case ETechnique::HIDDEN_SINGLE: return difficulty::HIDDEN_SINGLE_BOX;
+        case ETechnique::UNIQUE_RECTANGLE_3: return difficulty::UNIQUE_RECTANGLE_3;
+        case ETechnique::BUG_PLUS_N: return difficulty::BUG_PLUS_1 + 1;
+        case ETechnique::X_CHAIN: return difficulty::X_CHAIN;
+        case ETechnique::XY_CHAIN: return difficulty::XY_CHAIN;
+        case ETechnique::AIC: return difficulty::AIC;
+        case ETechnique::GROUPED_AIC: return difficulty::GROUPED_AIC;
+        case ETechnique::CELL_FORCING_CHAIN: return difficulty::CELL_FORCING_CHAIN;
+        case ETechnique::UNIT_FORCING_CHAIN: return difficulty::UNIT_FORCING_CHAIN;
+        case ETechnique::CELL_FORCING_NET: return difficulty::CELL_FORCING_NET;
+        case ETechnique::UNIT_FORCING_NET: return difficulty::UNIT_FORCING_NET;
+        case ETechnique::CONTRADICTION_FORCING_NET: return difficulty::CONTRADICTION_FORCING_NET;
+        case ETechnique::NESTED_FORCING_NET: return difficulty::NESTED_FORCING_NET;
+        default: return CeilingOf(eTechnique);
+    }
+}
+
 std::optional<CMatch> MatchPuzzle(const CRequest& request, const int* anGivens) {
     const bool bTechnique = request.eGoal != EGoal::BAND;
     const int nBandTop = request.bBand ? request.nMost : BAND_TOP;

@@ -41,6 +41,9 @@ std::optional<explain::ETechnique> TechniqueOfName(std::string_view strName);
 // Every technique's name, in the explainer's order, separated by ", ".
 std::string TechniqueNames();
 
+// The least difficulty of the technique's steps, as the README's table gives it.
+int DifficultyOf(explain::ETechnique eTechnique);
+
 // The most difficult a step of the technique can be; the length-rated ones (chains, forcing) have
 // no bound below the top of the scale.
 int CeilingOf(explain::ETechnique eTechnique);

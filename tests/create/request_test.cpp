@@ -97,6 +97,17 @@ TEST(CeilingOf, BoundsEveryStepOfItsTechnique) {
     }
 }
 
+// No step of a technique is easier than its least difficulty, and none harder than its ceiling.
+TEST(DifficultyOf, IsTheLeastOfEveryStepOfItsTechnique) {
+    for (const create_test::CGivens& givens : create_test::GeneratedPuzzles(300, 59)) {
+        const explain::CPath whole = explain::SolvePath(explain::PositionOfGivens(givens.data(), true));
+        for (const explain::CStep& step : whole.steps)
+            EXPECT_GE(step.nDifficulty, create::DifficultyOf(step.eTechnique)) << explain::TechniqueName(step.eTechnique);
+    }
+    for (int t = 0; t < static_cast<int>(ETechnique::COUNT); ++t)
+        EXPECT_LE(create::DifficultyOf(static_cast<ETechnique>(t)), create::CeilingOf(static_cast<ETechnique>(t)));
+}
+
 TEST(TechniqueOfName, TakesTheExplainersNamesInAnyCase) {
     const std::pair<const char*, ETechnique> CASES[] = {
         {"X-Wing", ETechnique::X_WING},           {"x-wing", ETechnique::X_WING},
