@@ -108,7 +108,7 @@ order_row() {
     read -r found cpu < <(run_ours "$@" --threads 1 --count "$order_count" --seconds "$order_seconds" --seed 1)
     awk -v l="$label" -v f="$found" -v t="$cpu" -v n="$order_count" -v s="$order_seconds" 'BEGIN {
         if (f == n) printf "| %s | %.3f | %d |\n", l, t / f, f
-        else if (f > 0) printf "| %s | %.3f (one not found in %d s) | %d of %d |\n", l, (t - s) / f, s, f, n
+        else if (f > 0) printf "| %s | %d found in %.3f s, then none in %d s | %d of %d |\n", l, f, t, s, f, n
         else printf "| %s | none in %d s | 0 of %d |\n", l, s, n
     }'
 }
