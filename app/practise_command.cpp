@@ -52,7 +52,7 @@ create::CSearchResult SearchWithProgress(wxFrame* pFrame, const create::CRequest
         bDone = true;
     });
     const wxString strAsked = wxString::FromUTF8("Looking for a puzzle: " + create::Describe(request));
-    wxProgressDialog progress("Practise a Technique", strAsked + "\nPuzzles tried: 0", 100, pFrame,
+    wxProgressDialog progress("Looking for a puzzle", strAsked + "\nPuzzles tried: 0", 100, pFrame,
                               wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME);
     while (!bDone) {
         if (!progress.Pulse(wxString::Format("%s\nPuzzles tried: %lld", strAsked, nTried.load())))
