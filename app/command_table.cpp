@@ -65,6 +65,8 @@ const std::vector<CMenuLine> g_menuLines = {
     {K::Separator, 0, nullptr},
     {K::Item, ID_GAME_HINT, "&Hint\tCtrl+H"},
     {K::Item, ID_GAME_CHECK, "&Check figures"},
+    // Before Pause, so that Pause and Explain Puzzle keep their places from the menu's end.
+    {K::Item, ID_GAME_PRACTISE, "Practise a Technique..."},
     // The Pause key is among the extra accelerators.
     {K::Check, ID_GAME_PAUSE, "Pause"},
     {K::Item, ID_GAME_EXPLAIN, "Explain Puzzle..."},
@@ -119,6 +121,7 @@ const CCommandPrompt g_aPrompts[] = {
     {ID_GAME_HINT, "Show the next logical step's pattern on the board; press again for what it "
                    "concludes, then to carry it out"},
     {ID_GAME_EXPLAIN, "List the logical steps from the board to the end, with the puzzle's rating"},
+    {ID_GAME_PRACTISE, "Start a game whose puzzle needs a chosen technique or lies in a rating band"},
     {ID_GAME_CHECK, "Draw the figures that differ from the solution in red"},
     {ID_GAME_PAUSE, "Hide the board and stop the clock until the next click or key"},
     {ID_EDIT_COPY_POSITION, "Copy the givens, the figures and the candidates as a grid of text"},
@@ -175,6 +178,7 @@ const std::vector<CCommandInfo> g_commands = {
     {ID_EDIT_COPY_POSITION, Handler::Frame, true},
     {ID_EDIT_COPY_PUZZLE, Handler::Frame, true},
     {ID_EDIT_PASTE_PUZZLE, Handler::Frame, true},
+    {ID_GAME_PRACTISE, Handler::Frame, true},
 };
 
 std::string Part(int nId, int nPart) {

@@ -15,6 +15,7 @@
 #include "view/commands/extra_command_ids.h"
 #include "app/doc_manager.h"
 #include "app/game_clock.h"
+#include "app/practise_command.h"
 #include "app/puzzle_clipboard.h"
 #include "app/puzzle_sheets_command.h"
 #include "app/status_bar.h"
@@ -60,6 +61,7 @@ CFrameMain::CFrameMain(CDocManagerSuDoKu* pManager)
     m_pClockPane = std::make_unique<CClockPane>(this, pManager);
     BindPrintPuzzles(this, pManager);
     BindPuzzleClipboard(this, pManager);
+    BindPractise(this, pManager);
     SetAcceleratorTable(commands::CreateExtraAccelerators());
     AcceptDroppedFiles(this);
     SetSize(wxSize(800, 630));

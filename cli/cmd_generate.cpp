@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/generate_order.h"
 #include "cli/options.h"
 #include "cli/puzzle_reader.h"
 #include "engine/batch.h"
@@ -48,18 +49,45 @@ public:
     void OnPass(const engine::CreationProgress&) override {}
 };
 
+// The symmetry kind of --symmetric or --symmetry, or false with *pError set.
+bool SymmetryOption(const COptions& options, engine::ESymmetry* pKind, std::string* pError) {
+    *pKind = options.Has("symmetric") ? engine::ESymmetry::POINT : engine::ESymmetry::NONE;
+    if (!options.Has("symmetry")) return true;
+    if (options.Has("symmetric")) {
+        *pError = "give either '--symmetric' or '--symmetry', not both";
+        return false;
+    }
+    std::optional<engine::ESymmetry> eKind = engine::SymmetryOfName(options.Value("symmetry"));
+    if (!eKind) {
+        *pError = "unknown symmetry '" + options.Value("symmetry") +
+                  "'; the kinds are: none, point, rotate90, mirror, flip, diagonal, antidiagonal, mirrors, "
+                  "diagonals, all";
+        return false;
+    }
+    *pKind = *eKind;
+    return true;
+}
+
 int RunGenerate(const std::vector<std::string>& args) {
     COptions options;
     long long nRating = 0, nSeconds = 0, nCount = 0, nSeed = 0;
     std::string strError;
-    if (!options.Parse(args, {{"rating", true}, {"symmetric", false}, {"seconds", true},
-                              {"count", true}, {"seed", true}}) ||
-        !options.IntValue("rating", 4, 1, 7, &nRating) ||
+    engine::ESymmetry eKind = engine::ESymmetry::NONE;
+    if (!options.Parse(args, {{"rating", true}, {"symmetric", false}, {"symmetry", true}, {"seconds", true},
+                              {"count", true}, {"seed", true}, {"technique", true}, {"contains", true},
+                              {"se", true}, {"threads", true}}))
+        return UsageError(options.Error());
+    if (!CheckNoFiles(options, &strError) || !SymmetryOption(options, &eKind, &strError)) return UsageError(strError);
+    if (AsksForOrder(options)) {
+        if (options.Has("rating"))
+            return UsageError("'--rating' is the plain generator's; with --technique, --contains or --se use --se");
+        return RunGenerateOrder(options, eKind);
+    }
+    if (options.Has("threads")) return UsageError("'--threads' needs --technique, --contains or --se");
+    if (!options.IntValue("rating", 4, 1, 7, &nRating) ||
         !options.IntValue("seconds", 10, 0, 86400, &nSeconds) ||
         !options.IntValue("count", 1, 1, 1000000000, &nCount) || !SeedOption(options, &nSeed))
         return UsageError(options.Error());
-    if (!CheckNoFiles(options, &strError)) return UsageError(strError);
-    bool bSymmetric = options.Has("symmetric");
 
     engine::Srand(static_cast<uint32_t>(nSeed));
     CQuietListener listener;
@@ -67,10 +95,10 @@ int RunGenerate(const std::vector<std::string>& args) {
         CBoard board;
         int nScore = 0, nFound;
         if (nSeconds == 0) {
-            if (!board.Generate(bSymmetric)) listener.OnGenerateFailed();
+            if (!board.Generate(eKind)) listener.OnGenerateFailed();
             nFound = board.Rate(&nScore);
         } else {
-            nFound = engine::RunCreation(board, static_cast<int>(nRating), bSymmetric,
+            nFound = engine::RunCreation(board, static_cast<int>(nRating), eKind,
                                          static_cast<unsigned>(nSeconds),
                                          [] { return platform::TickCount(); }, listener);
             board.Rate(&nScore);
@@ -216,13 +244,27 @@ int RunKey(const std::vector<std::string>& args) {
 
 void AddGenerateCommands(std::vector<Command>& commands) {
     commands.push_back(
-        {"generate", "[--rating R] [--symmetric] [--seconds S] [--count K] [--seed X]",
+        {"generate",
+         "[--rating R] [--symmetric | --symmetry KIND] [--seconds S] [--count K] [--seed X] "
+         "[--technique NAME | --contains NAME] [--se A-B] [--threads T]",
          "Creates K puzzles (default 1), each the best of S seconds of generating (default 10):\n"
          "the highest score among those rated at most R (1..7, 7 for \"6+\"; default 4).\n"
          "Prints '<puzzle> <rating> <score>' per puzzle, '.' for empty cells. With\n"
          "--seconds 0 each puzzle is the first one generated, whatever its rating.\n"
-         "--symmetric makes the givens point-symmetric. --seed X (0..4294967295) starts the\n"
-         "generator from X: with --seconds 0 the same seed gives the same puzzles.\n",
+         "--symmetric makes the givens point-symmetric, the same as --symmetry point.\n"
+         "--symmetry KIND closes the givens under none, point (half turn), rotate90 (quarter\n"
+         "turns), mirror (left-right), flip (up-down), diagonal, antidiagonal, mirrors (mirror\n"
+         "and flip), diagonals (both diagonals) or all (every symmetry of the square).\n"
+         "--seed X (0..4294967295) starts the generator from X: with --seconds 0 the same\n"
+         "seed gives the same puzzles.\n"
+         "Made to order on the scale of 'explain': --technique NAME, the hardest step is the\n"
+         "technique; --contains NAME, the path uses it at least once; --se A-B, the rating\n"
+         "lies from A to B inclusive (1.0 <= A <= B <= 12.0; with --contains both must hold).\n"
+         "NAME is a technique as 'explain' prints it, in any case ('X-Wing', 'aic'). Then each\n"
+         "line is '<puzzle> <rating> <hardest technique>', S is the longest search for each\n"
+         "puzzle (default 60; 'error: no puzzle found in S s' and exit status 1 when it runs\n"
+         "out), T the threads (default every core) and --seed, allowed only on one thread\n"
+         "(the default with --seed), makes the same puzzles on every run. --rating is refused.\n",
          RunGenerate});
     commands.push_back(
         {"batch", "[--puzzles N] [--threads T] [--seed X] [--symmetric] [--dir D]",

@@ -11,6 +11,7 @@
 #include "engine/cell_pos.h"
 #include "engine/digit_set.h"
 #include "engine/order_cells.h"
+#include "engine/symmetry.h"
 
 // Modes of the solving steps.
 enum : int { STEP_TEST = 0, STEP_SHOW = 1, STEP_APPLY = 2 };
@@ -98,6 +99,8 @@ public:
     int Rate(int* pScore) const;
 
     // --- Puzzle generator and pattern key ---
-    bool Generate(bool bSymmetric);
+    bool Generate(bool bSymmetric);  // point symmetry, or none
+    // Givens closed under every map of the kind: cells go and come back in whole orbits.
+    bool Generate(engine::ESymmetry eKind);
     std::string GetPatternKey() const;
 };

@@ -7,16 +7,12 @@
 #include "engine/board.h"
 #include "engine/exact_counter.h"
 #include "engine/random.h"
+#include "engine/symmetry.h"
 
 namespace {
 
 constexpr int MAX_ADDS = 5;
 constexpr int MAX_PASSES = 100;
-
-// The cell that goes and comes back together with (nRow, nCol).
-int MirrorOf(int nRow, int nCol, bool bSymmetric) {
-    return bSymmetric ? (8 - nRow) * 9 + (8 - nCol) : nRow * 9 + nCol;
-}
 
 // The walk asks "BuildOrder, then count with cap 2" up to 200 times per puzzle. The count does
 // not depend on the order, so the orders are built only at the end, and only those that still
@@ -32,15 +28,17 @@ public:
         return m_nLastCount;
     }
 
-    // The same (1, or 2 for two or more) for aGrid made from a puzzle with exactly one solution, aFull, by emptying nCell and
-    // nMirror. Any other solution must differ from aFull in one of those two cells (else it would
-    // solve the unique puzzle too), so it is enough to try their other candidates one at a time.
-    int CountAfterRemoval(const int* aGrid, const int* aFull, int nCell, int nMirror) {
+    // The same (1, or 2 for two or more) for aGrid made from a puzzle with exactly one solution, aFull, by emptying the
+    // cells of orbit. Any other solution must differ from aFull in one of those cells (else it
+    // would solve the unique puzzle too), so it is enough to try their other candidates one at a
+    // time, the orbit's other cells left empty.
+    int CountAfterRemoval(const int* aGrid, const int* aFull, const engine::COrbit& orbit) {
         Remember(aGrid);
         int aWork[81];
         std::memcpy(aWork, aGrid, sizeof aWork);
         m_nLastCount = 1;
-        for (int nEmptied : {nCell, nMirror}) {
+        for (int i = 0; i < orbit.nCount && m_nLastCount == 1; ++i) {
+            int nEmptied = orbit.anCells[i];
             int nFree = FreeDigits(aWork, nEmptied) & ~(1 << aFull[nEmptied]);
             for (int d = 1; d <= 9 && m_nLastCount == 1; ++d) {
                 if ((nFree & (1 << d)) == 0) continue;
@@ -48,7 +46,6 @@ public:
                 if (engine::CountCompletions(aWork, 0) > 0) m_nLastCount = 2;
                 aWork[nEmptied] = 0;
             }
-            if (nMirror == nCell) break;
         }
         return m_nLastCount;
     }
@@ -112,6 +109,12 @@ private:
 }  // namespace
 
 bool CBoard::Generate(bool bSymmetric) {
+    return Generate(bSymmetric ? engine::ESymmetry::POINT : engine::ESymmetry::NONE);
+}
+
+// The draws of the walk do not depend on the kind, so none and point make the puzzles they made
+// when a cell's only partner was its point image.
+bool CBoard::Generate(engine::ESymmetry eKind) {
     for (int i = 0; i < 81; ++i) {
         m_aSolution[i] = 0;
         m_aCells[i] = 0;
@@ -142,27 +145,22 @@ bool CBoard::Generate(bool bSymmetric) {
                 nRow = engine::Rand() % 9;
                 nCol = engine::Rand() % 9;
             }
-            int nCell = nRow * 9 + nCol, nMirror = MirrorOf(nRow, nCol, bSymmetric);
-            m_aSolution[nCell] = aFull[nCell];
-            m_aSolution[nMirror] = aFull[nMirror];
-            nGivens += nMirror != nCell ? 2 : 1;
+            const engine::COrbit& orbit = engine::OrbitOf(eKind, nRow * 9 + nCol);
+            for (int i = 0; i < orbit.nCount; ++i) m_aSolution[orbit.anCells[i]] = aFull[orbit.anCells[i]];
+            nGivens += orbit.nCount;
         } else {
             while (m_aSolution[nRow * 9 + nCol] == 0) {
                 nRow = engine::Rand() % 9;
                 nCol = engine::Rand() % 9;
             }
-            int nCell = nRow * 9 + nCol, nMirror = MirrorOf(nRow, nCol, bSymmetric);
-            int nTaken = nMirror != nCell ? 2 : 1;
-            m_aSolution[nCell] = 0;
-            m_aSolution[nMirror] = 0;
-            nGivens -= nTaken;
+            const engine::COrbit& orbit = engine::OrbitOf(eKind, nRow * 9 + nCol);
+            for (int i = 0; i < orbit.nCount; ++i) m_aSolution[orbit.anCells[i]] = 0;
+            nGivens -= orbit.nCount;
             // n is 1 here: the working puzzle is a part of the full grid, so it has a solution.
-            int m = n == 1 ? counter.CountAfterRemoval(m_aSolution, aFull, nCell, nMirror)
-                           : counter.Count(m_aSolution);
+            int m = n == 1 ? counter.CountAfterRemoval(m_aSolution, aFull, orbit) : counter.Count(m_aSolution);
             if (m >= 2 && engine::Rand() % 10 != 0) {
-                m_aSolution[nCell] = aFull[nCell];
-                m_aSolution[nMirror] = aFull[nMirror];
-                nGivens += nTaken;
+                for (int i = 0; i < orbit.nCount; ++i) m_aSolution[orbit.anCells[i]] = aFull[orbit.anCells[i]];
+                nGivens += orbit.nCount;
             }
         }
         if (++nPasses >= MAX_PASSES) break;

@@ -37,5 +37,8 @@ public:
 // Leaves the chosen puzzle in board and returns its rating.
 int RunCreation(CBoard& board, int nMaxRating, bool bSymmetric, unsigned nSeconds,
                 const std::function<uint32_t()>& pTick, ICreationListener& listener);
+// The same with the givens closed under a symmetry kind; point and none are the run above.
+int RunCreation(CBoard& board, int nMaxRating, ESymmetry eKind, unsigned nSeconds,
+                const std::function<uint32_t()>& pTick, ICreationListener& listener);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "explain/explainer.h"
 
+#include <climits>
+
 #include "explain/difficulty.h"
 #include "explain/finders.h"
 #include "explain/link_graph.h"
@@ -43,13 +45,26 @@ constexpr CFinder FINDERS[] = {
     {difficulty::CELL_FORCING_CHAIN, [](const CGrid& g, CBest& b, CLinkGraph&) { FindForcing(g, b); }},
 };
 
-std::optional<CStep> NextOnGrid(const CGrid& grid) {
+// The easiest step, or none. A finder whose least difficulty lies above nCeiling is not run: when
+// the easiest step is within the ceiling it came from a finder that ran, and the ones skipped
+// could only have offered harder steps, which lose to it; otherwise *pbOver is set.
+std::optional<CStep> NextOnGrid(const CGrid& grid, int nCeiling = INT_MAX, bool* pbOver = nullptr) {
     if (grid.Solved() || grid.Broken()) return std::nullopt;
     CBest best;
     CLinkGraph graph(grid);
+    bool bSkipped = false;
     for (const CFinder& finder : FINDERS) {
         if (!best.Wants(finder.nLeast)) continue;
+        if (finder.nLeast > nCeiling) {
+            bSkipped = true;
+            continue;
+        }
         finder.pFind(grid, best, graph);
+    }
+    // Nothing found with finders skipped: the easiest step, if any, lies above the ceiling.
+    if (best.Has() ? best.Step().nDifficulty > nCeiling : bSkipped) {
+        if (pbOver != nullptr) *pbOver = true;
+        return std::nullopt;
     }
     if (!best.Has()) return std::nullopt;
     return std::move(best.Step());
@@ -59,6 +74,14 @@ void ApplyOnGrid(CGrid& grid, const CStep& step) {
     for (const CCandidate& p : step.place)
         if (grid.empty.Has(p.nCell) && grid.Has(p.nCell, p.nDigit)) grid.Place(p.nCell, p.nDigit);
     for (const CCandidate& e : step.eliminate) grid.Eliminate(e.nCell, e.nDigit);
+}
+
+void Note(CPath& path, CStep&& step) {
+    if (step.nDifficulty > path.nRating) {
+        path.nRating = step.nDifficulty;
+        path.eHardest = step.eTechnique;
+    }
+    path.steps.push_back(std::move(step));
 }
 
 }  // namespace
@@ -82,13 +105,25 @@ CPath SolvePath(const CPosition& position) {
     grid.Load(position);
     while (std::optional<CStep> step = NextOnGrid(grid)) {
         ApplyOnGrid(grid, *step);
-        if (step->nDifficulty > path.nRating) {
-            path.nRating = step->nDifficulty;
-            path.eHardest = step->eTechnique;
-        }
-        path.steps.push_back(std::move(*step));
+        Note(path, std::move(*step));
     }
     path.bSolved = grid.Solved() && !grid.Broken();
+    return path;
+}
+
+CPath SolvePathWithin(const CPosition& position, int nCeiling, const std::function<int(const CStep&)>& pNext) {
+    CPath path;
+    CGrid grid;
+    grid.Load(position);
+    while (nCeiling >= 0) {
+        std::optional<CStep> step = NextOnGrid(grid, nCeiling, &path.bCut);
+        if (!step) break;
+        ApplyOnGrid(grid, *step);
+        nCeiling = pNext(*step);
+        Note(path, std::move(*step));
+        if (nCeiling < 0) path.bCut = !grid.Solved();
+    }
+    path.bSolved = !path.bCut && grid.Solved() && !grid.Broken();
     return path;
 }
 

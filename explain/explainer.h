@@ -6,6 +6,7 @@
 //   CPath path = SolvePath(position);                 // every step to the end, and the rating
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,9 +29,18 @@ struct CPath {
     bool bSolved = false;    // the steps reach a full board
     int nRating = 0;         // the hardest step's difficulty, in tenths; 0 for no step
     ETechnique eHardest = ETechnique::COUNT;  // COUNT when there was no step
+    bool bCut = false;       // SolvePathWithin stopped before the end (bSolved is then false)
 };
 
 // Steps from the position until the board is full or no step applies.
 CPath SolvePath(const CPosition& position);
+
+// The steps of SolvePath, one at a time, as long as the caller wants them: the next step may be
+// at most nCeiling difficult, and after each step pNext says how difficult the one after may be
+// (a negative ceiling stops the walk there). When the easiest step of a position lies above the
+// ceiling the walk stops too, with bCut set; the finders that could only offer such a step are
+// not run, so a path that cannot meet a caller's bound costs no more than its easy part. The
+// steps taken are exactly SolvePath's first ones.
+CPath SolvePathWithin(const CPosition& position, int nCeiling, const std::function<int(const CStep&)>& pNext);
 
 }  // namespace explain

@@ -70,7 +70,7 @@ TEST(Menus, EveryItemTextAndKeyInOrder) {
         {"-", "Print Puzzles..."},
         {"-", "Copy Position", "Copy Puzzle", "Paste Puzzle"},
         {"-", "Show conflicts", "Show clock"},
-        {"-", "&Hint\tCtrl+H", "&Check figures", "Pause", "Explain Puzzle..."},
+        {"-", "&Hint\tCtrl+H", "&Check figures", "Practise a Technique...", "Pause", "Explain Puzzle..."},
         {}};
     for (size_t i = 0; i < expected.size(); ++i) {
         std::vector<std::string> lines;

@@ -15,6 +15,7 @@ enum : int {
     ID_EDIT_PASTE_PUZZLE = 6208,
     ID_GAME_EXPLAIN = 6209,
     ID_EDIT_COPY_POSITION = 6210,
+    ID_GAME_PRACTISE = 6211,
 };
 static_assert(static_cast<int>(ID_VIEW_CONFLICTS) > static_cast<int>(ID_DEV_LAST),
               "the added commands must stay clear of the developer commands");
