@@ -182,7 +182,7 @@ void CViewSuDoKu::OnHint() {
     if (eStage == EHintStage::Pattern) {
         m_hint.eStage = EHintStage::Conclusion;
         PushHelpMarks();
-        ShowHelpStatus(FromUtf8(explain::Sentence(*m_hint.step)));
+        ShowHelpStatus(FromUtf8(explain::HintText(*m_hint.step)));
         return;
     }
     if (eStage == EHintStage::Conclusion) {

@@ -7,8 +7,10 @@
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/tooltip.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
 
 #include "app/app_sudoku.h"
@@ -40,6 +42,12 @@ constexpr const char* NO_STEP_PUZZLE =
 // Two solutions: the 5s and 4s of rows 7 and 8, columns 4 and 9, can swap.
 constexpr const char* TWO_SOLUTIONS =
     "534678912672195348198342567859761423426853791713924856961.3728.287.1963.345286179";
+// A board whose next step is a W-Wing that removes 4 from r4c9: "=d" a figure, else the cell's
+// candidates.
+constexpr const char* W_WING_BOARD =
+    "=8 =5 79 26 46 24 79 =3 =1 46 169 12469 15 =7 =3 2489 469 458 37 136 12467 =8 15 =9 247 467 45 45 =2 =3 =7 "
+    "59 458 =6 =1 489 =9 =7 468 =3 46 =1 48 =5 =2 456 168 1468 569 =2 458 4789 479 =3 =1 89 89 =4 =3 =7 =5 =2 =6 "
+    "=2 =4 =5 19 19 =6 =3 =8 =7 37 36 67 25 =8 25 =1 49 49";
 // Its 27th explained step is an X-Wing on 1 that removes four candidates.
 constexpr const char* X_WING_PUZZLE =
     ".5..3..7...7...8..6.42.75.9..........7.5.6.4.5.28.97.3..6...2....5.9.4..72.....96";
@@ -122,7 +130,7 @@ TEST(ViewAssist, ThreePressesShowThePatternThenWhatItConcludesThenTakeIt) {
 
     PressHint();
     EXPECT_TRUE(View().IsHintConcluding());
-    EXPECT_EQ(explain::Sentence(want), View().HelpStatus().ToStdString());
+    EXPECT_EQ(explain::HintText(want), View().HelpStatus().ToStdString());
     for (const explain::CCandidate& gone : want.eliminate)
         EXPECT_EQ(HINT_CAND_STRUCK, Shield(gone.nCell).m_anHintCand[gone.nDigit]) << gone.nCell;
     EXPECT_EQ(nHistory, Doc().m_nHistoryPos) << "showing changed the game";
@@ -142,6 +150,48 @@ TEST(ViewAssist, ThreePressesShowThePatternThenWhatItConcludesThenTakeIt) {
     for (int i = 1; i < nConclusions; ++i) SendCommand(wxID_UNDO);
     for (const explain::CCandidate& gone : want.eliminate)
         EXPECT_TRUE(Doc().m_board.m_abEnabled[gone.nCell][gone.nDigit]) << gone.nCell;
+}
+
+// At the first-start size the second press of a W-Wing shows its conclusion first, whatever the
+// pane cuts; the tooltip holds the whole text with its plain words.
+TEST(ViewAssist, TheConclusionComesFirstInTheStatusBar) {
+    test_support::CHintBoard board;
+    std::istringstream cells(W_WING_BOARD);
+    std::string strCell;
+    for (int nCell = 0; nCell < 81 && cells >> strCell; ++nCell) {
+        if (strCell[0] == '=') {
+            board.anGivens[nCell] = board.anCells[nCell] = strCell[1] - '0';
+            continue;
+        }
+        board.anDisabled[nCell] = 0x3FE;
+        for (char ch : strCell) board.anDisabled[nCell] &= ~(1u << (ch - '0'));
+    }
+    FreshBoard();
+    g_bShowCandidates = true;
+    const wxSize sizeBefore = Frame().GetSize();
+    Frame().SetSize(wxSize(800, 630));
+    Pump();
+    OpenHintBoard(board);
+
+    PressHint();
+    ASSERT_NE(nullptr, View().HintStep());
+    ASSERT_EQ(explain::ETechnique::W_WING, View().HintStep()->eTechnique);
+    PressHint();
+    ASSERT_TRUE(View().IsHintConcluding());
+    const std::string strWhole = View().HelpStatus().utf8_string();
+    EXPECT_EQ(explain::HintText(*View().HintStep()), strWhole);
+    EXPECT_EQ(0u, strWhole.rfind("r4c9<>4: W-Wing: ", 0)) << strWhole;
+    EXPECT_NE(std::string::npos, strWhole.find("In words: ")) << strWhole;
+    // Cut with "…", which the locale's narrow strings cannot hold.
+    const std::string strShown = Frame().GetStatusBar()->GetStatusText(0).utf8_string();
+    EXPECT_EQ(0u, strShown.rfind("r4c9<>4: W-Wing", 0)) << strShown;
+    if (strShown != strWhole) {
+        wxToolTip* pTip = Frame().GetStatusBar()->GetToolTip();
+        ASSERT_NE(nullptr, pTip);
+        EXPECT_EQ(strWhole, pTip->GetTip().utf8_string());
+    }
+    Frame().SetSize(sizeBefore);
+    Pump();
 }
 
 TEST(ViewAssist, AChangeBetweenPressesStartsAgain) {
