@@ -96,7 +96,7 @@ std::string PlainSentence(const CStep& step) {
     const EFamily eFamily = FamilyOf(step);
     if (eFamily != EFamily::WING && eFamily != EFamily::CHAIN && eFamily != EFamily::ALS) return "";
     const std::string strResult = ": " + ConclusionWords(step);
-    if (step.eTechnique == ETechnique::XYZ_WING) {
+    if (step.eTechnique == ETechnique::XYZ_WING && !step.eliminate.empty()) {
         const int p = MarkedCells(step, ERole::PIVOT).First();
         const CCellSet pincers = MarkedCells(step, ERole::PINCER);
         const std::string z = std::to_string(step.eliminate[0].nDigit);
@@ -111,6 +111,7 @@ std::string PlainSentence(const CStep& step) {
     switch (step.eTechnique) {
     case ETechnique::W_WING: {
         // (y)a=(x)a-(x)p=(x)q-(x)b=(y)b
+        if (n.size() != 6) break;
         std::string strUnit = step.units.empty() ? "" : " (the only places of " + d(n[2]) + " in " +
                                                             UnitName(step.units[0].nUnit) + ")";
         return CellName(n[0].cells.First()) + " and " + CellName(n[5].cells.First()) + " are each " + d(n[0]) +
@@ -128,6 +129,7 @@ std::string PlainSentence(const CStep& step) {
     case ETechnique::WXYZ_WING:
     case ETechnique::VWXYZ_WING: {
         // (z)set=(x)set-(x)b=(z)b
+        if (n.size() != 4) break;
         const CCellSet set = MarkedCells(step, ERole::DEFINING);
         const std::string b = CellName(n[2].cells.First());
         const int nCells = set.Count();
@@ -157,6 +159,7 @@ std::string PlainSentence(const CStep& step) {
                strResult;
     case ETechnique::ALS_XZ: {
         // (z)A=(x)A-(x)B=(z)B
+        if (n.size() != 4) break;
         const CCellSet a = MarkedCells(step, ERole::DEFINING), b = MarkedCells(step, ERole::PINCER);
         return AlsWords(a) + " and " + AlsWords(b) + "; their " + d(n[1]) + "s see each other, so one of the two has no " +
                d(n[1]) + " and its other digits, " + d(n[0]) + " among them, fill it: " +

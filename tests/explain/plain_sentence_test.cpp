@@ -77,6 +77,32 @@ TEST(PlainSentence, EachWingChainAndAlsOnItsRecordedPosition) {
     }
 }
 
+// Every technique's recorded position: a wing, chain or ALS step has words that end in its
+// conclusions; no other step has any.
+TEST(PlainSentence, EveryRecordedStepEndsInItsConclusions) {
+    int nWithWords = 0;
+    for (int e = 0; e < static_cast<int>(explain::ETechnique::COUNT); ++e) {
+        const std::string strName(explain::TechniqueName(static_cast<explain::ETechnique>(e)));
+        explain::CPosition position;
+        if (!RecordedPosition(strName, position)) continue;
+        const std::optional<explain::CStep> step = explain::NextStep(position);
+        ASSERT_TRUE(step.has_value()) << strName;
+        const explain::EFamily eFamily = explain::FamilyOf(*step);
+        const bool bWords = eFamily == explain::EFamily::WING || eFamily == explain::EFamily::CHAIN ||
+                            eFamily == explain::EFamily::ALS;
+        const std::string strPlain = explain::PlainSentence(*step);
+        const std::string strEnd = ": " + explain::ConclusionWords(*step);
+        if (!bWords) {
+            EXPECT_EQ("", strPlain) << strName;
+            continue;
+        }
+        ++nWithWords;
+        ASSERT_GE(strPlain.size(), strEnd.size()) << strName;
+        EXPECT_EQ(strEnd, strPlain.substr(strPlain.size() - strEnd.size())) << strName;
+    }
+    EXPECT_GE(nWithWords, 12);
+}
+
 // Subsets, fish and singles keep their one sentence; Hint's text has no second one for them.
 TEST(PlainSentence, NoneForStepsWhoseSentenceIsPlain) {
     int nTried = 0;
