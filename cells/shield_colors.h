@@ -29,22 +29,55 @@ constexpr uint32_t CLR_EDGE_LIGHT = 0xFFFFFF;  // the white stock pen
 // A figure that repeats in its unit: a pure red, unlike every scheme's figure colour.
 constexpr uint32_t CLR_CONFLICT = 0x0000FF;
 // The tile of the cell a hint names.
-constexpr uint32_t CLR_HINT_TILE = 0xC8FFFF;
+constexpr uint32_t CLR_HINT_TILE = 0x8CFAFF;  // 255, 250, 140, apart from the units' colours
 
-// A hint's pattern, written into the cell by the view: its candidates in two colours by role, a
-// chip behind the digit and the digit darker (the first for the defining candidates and a chain's
-// true nodes, the second for fins, a pattern's other end and a chain's false nodes); the units it
-// lives in, in mint; what it eliminates, struck through in the conflict red. Azure, violet and
-// mint are none of the colour marks, the schemes' bands, the conflict red or the cursor's
-// highlight, in any scheme, and strong enough to find among small candidates.
-enum : uint8_t { HINT_CAND_NONE = 0, HINT_CAND_FIRST = 1, HINT_CAND_SECOND = 2, HINT_CAND_STRUCK = 3 };
+// A hint's pattern, written into the cell by the view: its candidates in three colours by role,
+// a chip behind the digit and the digit darker (azure for the defining candidates and a chain's
+// true nodes, violet for fins, pincers, a pattern's other end and a chain's false nodes, teal
+// for a wing's pivot); the units it lives in, base units in mint and cover units in peach; what
+// it eliminates on a rose chip, its digit and stroke in black. Each digit stands out of every
+// cell background of every scheme and of its chip (tests/cells/hint_contrast_test.cpp measures
+// it), and the chips differ in hue from each other and from the schemes' bands and marks.
+enum : uint8_t {
+    HINT_CAND_NONE = 0,
+    HINT_CAND_FIRST = 1,
+    HINT_CAND_SECOND = 2,
+    HINT_CAND_STRUCK = 3,
+    HINT_CAND_PIVOT = 4,
+};
 constexpr uint32_t CLR_HINT_FIRST_CHIP = 0xFFBE8C;    // 140, 190, 255
 constexpr uint32_t CLR_HINT_FIRST_DIGIT = 0xAA3C00;   // 0, 60, 170
 constexpr uint32_t CLR_HINT_SECOND_CHIP = 0xFFAAD2;   // 210, 170, 255
 constexpr uint32_t CLR_HINT_SECOND_DIGIT = 0xA0006E;  // 110, 0, 160
+constexpr uint32_t CLR_HINT_PIVOT_CHIP = 0xC8E178;    // 120, 225, 200
+constexpr uint32_t CLR_HINT_PIVOT_DIGIT = 0x4B5A00;   // 0, 90, 75
+constexpr uint32_t CLR_HINT_STRUCK_CHIP = 0xBEAAFF;   // 255, 170, 190
+// Black: the candidates of every scheme are a middle blue or red, which a red stroke would not
+// cross visibly in the pink scheme.
+constexpr uint32_t CLR_HINT_STRIKE = 0x000000;
 constexpr uint32_t CLR_HINT_UNIT_BACK = 0xC8EBBE;     // 190, 235, 200
 constexpr uint32_t CLR_HINT_UNIT_INNER = 0xE4F8E1;    // 225, 248, 228
+constexpr uint32_t CLR_HINT_COVER_BACK = 0x96C8FF;    // 255, 200, 150
+constexpr uint32_t CLR_HINT_COVER_INNER = 0xB4D7FF;   // 255, 215, 180
 constexpr uint32_t CLR_HINT_ORDER = 0x000000;         // a chain node's number
+
+inline uint32_t HintChipColor(uint8_t nRole) {
+    switch (nRole) {
+        case HINT_CAND_FIRST: return CLR_HINT_FIRST_CHIP;
+        case HINT_CAND_SECOND: return CLR_HINT_SECOND_CHIP;
+        case HINT_CAND_PIVOT: return CLR_HINT_PIVOT_CHIP;
+        default: return CLR_HINT_STRUCK_CHIP;
+    }
+}
+
+inline uint32_t HintDigitColor(uint8_t nRole) {
+    switch (nRole) {
+        case HINT_CAND_FIRST: return CLR_HINT_FIRST_DIGIT;
+        case HINT_CAND_SECOND: return CLR_HINT_SECOND_DIGIT;
+        case HINT_CAND_PIVOT: return CLR_HINT_PIVOT_DIGIT;
+        default: return CLR_HINT_STRIKE;
+    }
+}
 
 // The scheme's column; an out-of-range scheme falls back to "3x3w" rather than reading past the
 // table.

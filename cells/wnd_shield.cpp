@@ -87,7 +87,7 @@ void CWndShield::InitShield() {
     }
     for (CRect& rc : m_rcCand) rc = CRect{};
     m_bPressed = m_bButtonDown = m_bHoverBack = m_bHighlight = false;
-    m_bHintUnit = m_bHintMark = false;
+    m_bHintUnit = m_bHintCover = m_bHintMark = false;
     for (int d = 0; d <= CANDIDATES; ++d) m_anHintCand[d] = m_anHintOrder[d] = 0;
     m_nHintCell = HINT_CAND_NONE;
     m_nHover = m_nDigit = m_nColor = 0;
@@ -123,15 +123,16 @@ void CWndShield::OnSize(wxSizeEvent& event) {
 
 uint32_t CWndShield::BackColor() const {
     const CShieldSchemeColors& colors = ShieldColors(g_nColorScheme);
-    return m_bHintUnit ? CLR_HINT_UNIT_BACK : m_bHighlight ? colors.clrBackHighlight : colors.clrBack;
+    if (m_bHintUnit) return m_bHintCover ? CLR_HINT_COVER_BACK : CLR_HINT_UNIT_BACK;
+    return m_bHighlight ? colors.clrBackHighlight : colors.clrBack;
 }
 
 uint32_t CWndShield::InnerColor() const {
     const CShieldSchemeColors& colors = ShieldColors(g_nColorScheme);
     if (m_bHintMark) return CLR_HINT_TILE;
-    if (m_nHintCell == HINT_CAND_FIRST) return CLR_HINT_FIRST_CHIP;
-    if (m_nHintCell == HINT_CAND_SECOND) return CLR_HINT_SECOND_CHIP;
-    return m_bHintUnit ? CLR_HINT_UNIT_INNER : m_bHighlight ? colors.clrInnerHighlight : colors.clrInner;
+    if (m_nHintCell != HINT_CAND_NONE) return HintChipColor(m_nHintCell);
+    if (m_bHintUnit) return m_bHintCover ? CLR_HINT_COVER_INNER : CLR_HINT_UNIT_INNER;
+    return m_bHighlight ? colors.clrInnerHighlight : colors.clrInner;
 }
 
 void CWndShield::Paint(wxDC& dc) {
@@ -227,18 +228,15 @@ void CWndShield::DrawCandidates(wxDC& dc, int nWidth) {
 
 void CWndShield::DrawHintCandidate(wxDC& dc, int d) {
     const CRect& rc = m_rcCand[d];
-    if (m_anHintCand[d] == HINT_CAND_STRUCK) {
-        dc.SetTextForeground(ToColour(CLR_CONFLICT));
-        DrawCandidate(dc, d);
-        // Two pixels wide, from corner to corner of the candidate.
-        dc.SetPen(wxPen(ToColour(CLR_CONFLICT), 2));
-        dc.DrawLine(rc.left + 1, rc.bottom - 2, rc.right - 1, rc.top + 1);
-        return;
-    }
-    const bool bFirst = m_anHintCand[d] == HINT_CAND_FIRST;
-    FillRect(dc, rc, bFirst ? CLR_HINT_FIRST_CHIP : CLR_HINT_SECOND_CHIP);
-    dc.SetTextForeground(ToColour(bFirst ? CLR_HINT_FIRST_DIGIT : CLR_HINT_SECOND_DIGIT));
+    const uint8_t nRole = m_anHintCand[d];
+    FillRect(dc, rc, HintChipColor(nRole));
+    dc.SetTextForeground(ToColour(HintDigitColor(nRole)));
     DrawCandidate(dc, d);
+    if (nRole == HINT_CAND_STRUCK) {
+        // Two pixels wide, from corner to corner of the candidate.
+        dc.SetPen(wxPen(ToColour(CLR_HINT_STRIKE), 2));
+        dc.DrawLine(rc.left + 1, rc.bottom - 2, rc.right - 1, rc.top + 1);
+    }
 }
 
 // A chain node's number stands at the right end of its candidate's row, where the flow of four

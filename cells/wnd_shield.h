@@ -42,9 +42,11 @@ public:
     bool m_bConflict = false;
     bool m_bFocusFrame = false;
     // Written by the view only: the cell lies in the unit a hint points at (drawn as inside the
-    // bands), and the cell a hint names (its tile filled with CLR_HINT_TILE). The view keeps
-    // them apart from the hover flags, which the next pointer move rewrites.
+    // bands), in a cover unit only (m_bHintCover, in the cover colour), and the cell a hint names
+    // (its tile filled with CLR_HINT_TILE). The view keeps them apart from the hover flags, which
+    // the next pointer move rewrites.
     bool m_bHintUnit = false;
+    bool m_bHintCover = false;
     bool m_bHintMark = false;
     // Written by the view only: the game is paused, the cell shows its empty tile and nothing else.
     bool m_bHidden = false;

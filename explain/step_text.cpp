@@ -143,21 +143,20 @@ std::string ConclusionText(const CStep& step) {
     return s;
 }
 
-std::string Sentence(const CStep& step) {
-    const std::string strResult = " => " + ConclusionText(step);
+std::string Reasoning(const CStep& step) {
     const int d = FirstDigit(step);
     const std::string strDigit = std::to_string(d);
     switch (step.eTechnique) {
     case ETechnique::FULL_HOUSE:
-        return "the last empty cell of " + BaseUnit(step) + strResult;
+        return "the last empty cell of " + BaseUnit(step);
     case ETechnique::HIDDEN_SINGLE:
-        return strDigit + " has one place left in " + BaseUnit(step) + strResult;
+        return strDigit + " has one place left in " + BaseUnit(step);
     case ETechnique::NAKED_SINGLE:
-        return CellName(step.place[0].nCell) + " has one candidate left" + strResult;
+        return CellName(step.place[0].nCell) + " has one candidate left";
     case ETechnique::POINTING:
     case ETechnique::CLAIMING:
         return "in " + BaseUnit(step) + ", " + strDigit + " lies only in " + UnitsName(step, EUnitRole::COVER) +
-               " (" + CellsName(MarkedCells(step, ERole::DEFINING)) + ")" + strResult;
+               " (" + CellsName(MarkedCells(step, ERole::DEFINING)) + ")";
     default:
         break;
     }
@@ -167,18 +166,17 @@ std::string Sentence(const CStep& step) {
         bool bNaked = step.eTechnique == ETechnique::NAKED_PAIR || step.eTechnique == ETechnique::NAKED_TRIPLE ||
                       step.eTechnique == ETechnique::NAKED_QUAD;
         if (bNaked && step.units.size() > 1)
-            return CellsName(cells) + " hold only " + Digits(step.nDigits, ", ") + " in " + UnitsTaking(step) +
-                   strResult;
+            return CellsName(cells) + " hold only " + Digits(step.nDigits, ", ") + " in " + UnitsTaking(step);
         if (bNaked)
-            return CellsName(cells) + " hold only " + Digits(step.nDigits, ", ") + " in " + BaseUnit(step) + strResult;
-        return Digits(step.nDigits, ", ") + " fit only " + CellsName(cells) + " in " + BaseUnit(step) + strResult;
+            return CellsName(cells) + " hold only " + Digits(step.nDigits, ", ") + " in " + BaseUnit(step);
+        return Digits(step.nDigits, ", ") + " fit only " + CellsName(cells) + " in " + BaseUnit(step);
     }
     case EFamily::FISH: {
         std::string s = strDigit + " in " + UnitsName(step, EUnitRole::BASE) + " lies only in " +
                         UnitsName(step, EUnitRole::COVER);
         CCellSet fins = MarkedCells(step, ERole::FIN);
         if (fins.Any()) s += " or the fin" + std::string(fins.Several() ? "s " : " ") + CellsName(fins);
-        return s + strResult;
+        return s;
     }
     case EFamily::WING:
         if (step.eTechnique == ETechnique::XYZ_WING) {
@@ -189,23 +187,23 @@ std::string Sentence(const CStep& step) {
             return "pivot " + CellName(p) + " holds " + Digits(step.nDigits, ", ") + ", pincers " +
                    CellName(pincers.First()) + " and " + CellName((pincers - CCellSet::Of(pincers.First())).First()) +
                    " hold " + strZ + " and " + Digits(step.nDigits & ~engine::BitOf(z), " or ") +
-                   " each: one of the three is " + strZ + strResult;
+                   " each: one of the three is " + strZ;
         }
         if (step.eTechnique == ETechnique::WXYZ_WING || step.eTechnique == ETechnique::VWXYZ_WING)
             return CellsName(MarkedCells(step, ERole::DEFINING) | MarkedCells(step, ERole::PINCER)) + " hold " +
-                   "as many digits as cells, all but one seeing each other: " + ChainsText(step, "; ") + strResult;
-        return ChainsText(step, "; ") + strResult;
+                   "as many digits as cells, all but one seeing each other: " + ChainsText(step, "; ");
+        return ChainsText(step, "; ");
     case EFamily::COLOURING:
         return "the strong links of " + strDigit + " colour " + CellsName(MarkedCells(step, ERole::COLOUR_A)) +
-               " against " + CellsName(MarkedCells(step, ERole::COLOUR_B)) + strResult;
+               " against " + CellsName(MarkedCells(step, ERole::COLOUR_B));
     case EFamily::UNIQUENESS:
         if (step.eTechnique == ETechnique::BUG_PLUS_N)
             return "without the extra candidates " + MarkedCandidates(step, ERole::PIVOT) +
                    " every empty cell would hold two digits, each twice in every unit, " +
-                   "and the puzzle would have two solutions" + strResult;
+                   "and the puzzle would have two solutions";
         if (step.eTechnique == ETechnique::BUG_PLUS_1)
             return "every other empty cell has two candidates, so " + CellName(step.place[0].nCell) +
-                   " takes the digit that would otherwise appear three times" + strResult;
+                   " takes the digit that would otherwise appear three times";
         if (step.eTechnique == ETechnique::UNIQUE_RECTANGLE_3) {
             // The roof: the rectangle's cells in the unit of the subset.
             CCellSet roof = MarkedCells(step, ERole::DEFINING) & SETS.aUnit[step.units[0].nUnit];
@@ -215,15 +213,15 @@ std::string Sentence(const CStep& step) {
                    Digits(step.nDigits, " and ") + " alone, so the extra digits of " + CellsName(roof) +
                    " act as one cell, which with " + CellsName(MarkedCells(step, ERole::FIN)) + " forms a naked " +
                    aszSize[std::min(std::max(nSize, 2), 5) - 2] + " " + Digits(step.nSubset, ", ") + " in " +
-                   BaseUnit(step) + strResult;
+                   BaseUnit(step);
         }
         return CellsName(MarkedCells(step, ERole::DEFINING)) + " must not end as " + Digits(step.nDigits, " and ") +
-               " alone, or the puzzle would have two solutions" + strResult;
+               " alone, or the puzzle would have two solutions";
     case EFamily::ALS: {
         std::string s = "almost locked sets " + CellsName(MarkedCells(step, ERole::DEFINING));
         if (step.eTechnique == ETechnique::ALS_XY_WING) s += ", " + CellsName(MarkedCells(step, ERole::PIVOT));
         s += " and " + CellsName(MarkedCells(step, ERole::PINCER));
-        return s + ": " + ChainsText(step, "; ") + strResult;
+        return s + ": " + ChainsText(step, "; ");
     }
     case EFamily::FORCING: {
         std::string s;
@@ -233,22 +231,24 @@ std::string Sentence(const CStep& step) {
             s = "if " + CellName(z.nCell) + " were " + std::to_string(z.nDigit) + ", a clash would follow";
             if (step.eTechnique == ETechnique::NESTED_FORCING_NET)
                 s += " (with nets " + std::to_string(ForcingLevelOf(step) - 1) + " deep inside)";
-            return s + ": " + ChainsText(step, " and ") + strResult;
+            return s + ": " + ChainsText(step, " and ");
         }
         std::string strWhat = step.eTechnique == ETechnique::CELL_FORCING_CHAIN ||
                                       step.eTechnique == ETechnique::CELL_FORCING_NET
                                   ? "each candidate of " + CellName(MarkedCells(step, ERole::PIVOT).First())
                                   : "each place of " + strDigit + " in " + BaseUnit(step);
-        return strWhat + " leads to the same: " + ChainsText(step, "; ") + strResult;
+        return strWhat + " leads to the same: " + ChainsText(step, "; ");
     }
     default:
         break;
     }
     if (step.eTechnique == ETechnique::EMPTY_RECTANGLE)
         return "box " + std::to_string(step.units[0].nUnit - 17) + " holds " + strDigit + " only on one row and one column: " +
-               ChainsText(step, "; ") + strResult;
-    return ChainsText(step, "; ") + strResult;
+               ChainsText(step, "; ");
+    return ChainsText(step, "; ");
 }
+
+std::string Sentence(const CStep& step) { return Reasoning(step) + " => " + ConclusionText(step); }
 
 std::string PlacePhrase(const CStep& step) {
     const std::string strName(TechniqueName(step.eTechnique));

@@ -12,6 +12,18 @@
 namespace explain {
 
 std::string Sentence(const CStep& step);
+// The sentence without its " => <conclusions>".
+std::string Reasoning(const CStep& step);
+
+// Wings, chains and almost locked sets in plain words, ending in what they conclude: "r1c1 and
+// r8c3 are each 6 or 1; one of r5c3, r6c1 is 1 (...), so one of r1c1, r8c3 is 6: r9c1 is not 6".
+// Empty for other steps (their sentence is already plain).
+std::string PlainSentence(const CStep& step);
+// The conclusions in words: "r9c1 and r9c2 are not 6, r3c3 is not 5".
+std::string ConclusionWords(const CStep& step);
+// Hint's text for what a step concludes, the conclusions first so that a cut status bar still
+// shows them: "r9c1<>6: W-Wing: <sentence>. In words: <plain sentence>".
+std::string HintText(const CStep& step);
 std::string PlacePhrase(const CStep& step);
 
 // Pieces of the notation, also for other texts.

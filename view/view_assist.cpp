@@ -35,15 +35,17 @@ struct CCellHint {
     uint8_t anOrder[10] = {};
     uint8_t nCell = HINT_CAND_NONE;
     bool bUnit = false;
+    bool bCover = false;  // in a cover unit and in no base unit
     bool bTile = false;
 };
 
 uint8_t ColourOf(explain::ERole eRole) {
     switch (eRole) {
         case explain::ERole::DEFINING:
-        case explain::ERole::PIVOT:
         case explain::ERole::COLOUR_A:
             return HINT_CAND_FIRST;
+        case explain::ERole::PIVOT:
+            return HINT_CAND_PIVOT;
         default:
             return HINT_CAND_SECOND;
     }
@@ -51,8 +53,13 @@ uint8_t ColourOf(explain::ERole eRole) {
 
 // The marks of a step on every cell: its pattern, and with bConclusion what it concludes.
 void CollectHintMarks(const explain::CStep& step, bool bConclusion, CCellHint aCells[81]) {
+    // A cell in a base and a cover unit (a fish's own cells) takes the base's colour.
     for (const explain::CUnitMark& unit : step.units)
-        for (uint8_t nCell : engine::GEOMETRY.anUnitCells[unit.nUnit]) aCells[nCell].bUnit = true;
+        for (uint8_t nCell : engine::GEOMETRY.anUnitCells[unit.nUnit]) {
+            const bool bCover = unit.eRole == explain::EUnitRole::COVER;
+            aCells[nCell].bCover = bCover && (!aCells[nCell].bUnit || aCells[nCell].bCover);
+            aCells[nCell].bUnit = true;
+        }
     for (const explain::CMark& mark : step.marks) {
         if (mark.nDigit == 0)
             aCells[mark.nCell].nCell = ColourOf(mark.eRole);
@@ -96,6 +103,56 @@ explain::CPosition PositionOf(const CBoard& board) {
     return position;
 }
 
+// What each colour the step shows on the board stands for, for the status bar's tooltip:
+// "Colours: azure the pattern; teal the pivot; mint its units; ...". Only the colours shown.
+std::string HintLegend(const explain::CStep& step, bool bConclusion) {
+    const bool bAls = explain::FamilyOf(step) == explain::EFamily::ALS;
+    std::vector<std::string> astrFirst, astrSecond, astrPivot;
+    const auto add = [](std::vector<std::string>& list, const char* sz) {
+        if (std::find(list.begin(), list.end(), sz) == list.end()) list.push_back(sz);
+    };
+    for (const explain::CMark& mark : step.marks) {
+        switch (mark.eRole) {
+            case explain::ERole::DEFINING: add(astrFirst, bAls ? "the first set" : "the pattern"); break;
+            case explain::ERole::COLOUR_A: add(astrFirst, "colour A"); break;
+            case explain::ERole::FIN: add(astrSecond, "fins"); break;
+            case explain::ERole::PINCER: add(astrSecond, bAls ? "the second set" : "pincers"); break;
+            case explain::ERole::COLOUR_B: add(astrSecond, "colour B"); break;
+            case explain::ERole::PIVOT: add(astrPivot, bAls ? "the pivot set" : "the pivot"); break;
+        }
+    }
+    for (const explain::CChain& chain : step.chains)
+        for (const explain::CChainNode& node : chain.nodes)
+            add(node.bOn ? astrFirst : astrSecond, node.bOn ? "true chain nodes" : "false chain nodes");
+    CCellHint aCells[81];
+    CollectHintMarks(step, bConclusion, aCells);
+    bool abRole[5] = {}, bBase = false, bCover = false, bTile = false;
+    for (const CCellHint& cell : aCells) {
+        for (uint8_t nRole : cell.anCand) abRole[std::min<int>(nRole, 4)] = true;
+        abRole[std::min<int>(cell.nCell, 4)] = true;
+        bBase |= cell.bUnit && !cell.bCover;
+        bCover |= cell.bCover;
+        bTile |= cell.bTile;
+    }
+    std::vector<std::string> astrParts;
+    const auto join = [](const std::vector<std::string>& list) {
+        std::string s;
+        for (const std::string& str : list) s += (s.empty() ? "" : ", ") + str;
+        return s;
+    };
+    if (abRole[HINT_CAND_FIRST] && !astrFirst.empty()) astrParts.push_back("azure " + join(astrFirst));
+    if (abRole[HINT_CAND_SECOND] && !astrSecond.empty()) astrParts.push_back("violet " + join(astrSecond));
+    if (abRole[HINT_CAND_PIVOT] && !astrPivot.empty()) astrParts.push_back("teal " + join(astrPivot));
+    if (bBase) astrParts.push_back(bCover ? "mint its base units" : "mint its units");
+    if (bCover) astrParts.push_back("peach its cover units");
+    if (abRole[HINT_CAND_STRUCK]) astrParts.push_back("rose, struck through in black, what it removes");
+    if (bTile) astrParts.push_back("yellow tile what it places");
+    if (astrParts.empty()) return "";
+    std::string strLegend = "Colours: ";
+    for (size_t i = 0; i < astrParts.size(); ++i) strLegend += (i == 0 ? "" : "; ") + astrParts[i];
+    return strLegend;
+}
+
 wxString FromUtf8(const std::string& str) {
     return wxString::FromUTF8(str);
 }
@@ -132,8 +189,14 @@ void CViewSuDoKu::ShowHelpStatus(const wxString& strText) {
             strShown += strEllipsis;
         }
     }
-    if (strShown != strText)
-        pBar->SetToolTip(strText);
+    // The tooltip: the whole text when it is cut, and the colours of a hint's marks.
+    wxString strTip = strShown != strText ? strText : wxString();
+    if (const explain::CStep* pStep = HintStep()) {
+        const wxString strLegend = FromUtf8(HintLegend(*pStep, m_hint.eStage == EHintStage::Conclusion));
+        if (!strLegend.empty()) strTip += (strTip.empty() ? "" : "\n") + strLegend;
+    }
+    if (!strTip.empty())
+        pBar->SetToolTip(strTip);
     else
         pBar->UnsetToolTip();
     const wxString strBefore = pBar->GetStatusText(0);
@@ -182,7 +245,7 @@ void CViewSuDoKu::OnHint() {
     if (eStage == EHintStage::Pattern) {
         m_hint.eStage = EHintStage::Conclusion;
         PushHelpMarks();
-        ShowHelpStatus(FromUtf8(explain::Sentence(*m_hint.step)));
+        ShowHelpStatus(FromUtf8(explain::HintText(*m_hint.step)));
         return;
     }
     if (eStage == EHintStage::Conclusion) {
@@ -374,12 +437,14 @@ void CViewSuDoKu::PushHelpMarks() {
         CWndShield* pShield = m_aShield[nCell];
         if (!pShield) continue;
         const CCellHint& hint = aCells[nCell];
-        if (pShield->m_bHintUnit == hint.bUnit && pShield->m_bHintMark == hint.bTile &&
+        if (pShield->m_bHintUnit == hint.bUnit && pShield->m_bHintCover == hint.bCover &&
+            pShield->m_bHintMark == hint.bTile &&
             pShield->m_nHintCell == hint.nCell &&
             std::memcmp(pShield->m_anHintCand, hint.anCand, sizeof hint.anCand) == 0 &&
             std::memcmp(pShield->m_anHintOrder, hint.anOrder, sizeof hint.anOrder) == 0)
             continue;
         pShield->m_bHintUnit = hint.bUnit;
+        pShield->m_bHintCover = hint.bCover;
         pShield->m_bHintMark = hint.bTile;
         pShield->m_nHintCell = hint.nCell;
         std::memcpy(pShield->m_anHintCand, hint.anCand, sizeof hint.anCand);
@@ -395,8 +460,14 @@ void CViewSuDoKu::DrawHintUnit(wxDC& dc) const {
     if (!pStep || pStep->units.empty()) return;
     wxBrush previous = dc.GetBrush();
     dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(ToColour(CLR_HINT_UNIT_BACK)));
-    for (const explain::CUnitMark& unit : pStep->units) {
+    // Cover units first, so that base units lie over them where they cross.
+    std::vector<explain::CUnitMark> units = pStep->units;
+    std::stable_sort(units.begin(), units.end(), [](const explain::CUnitMark& a, const explain::CUnitMark& b) {
+        return a.eRole == explain::EUnitRole::COVER && b.eRole != explain::EUnitRole::COVER;
+    });
+    for (const explain::CUnitMark& unit : units) {
+        const bool bCover = unit.eRole == explain::EUnitRole::COVER;
+        dc.SetBrush(wxBrush(ToColour(bCover ? CLR_HINT_COVER_BACK : CLR_HINT_UNIT_BACK)));
         const uint8_t* anCells = engine::GEOMETRY.anUnitCells[unit.nUnit];
         const CRect rcFirst = CellRect(anCells[0] / 9, anCells[0] % 9);
         const CRect rcLast = CellRect(anCells[8] / 9, anCells[8] % 9);

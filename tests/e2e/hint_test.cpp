@@ -29,9 +29,13 @@ constexpr const char* X_WING_PUZZLE =
 constexpr const char* HARD_PUZZLE =
     "..5.7....674..9......2.5.9...7..48.1.4.....3.5.18..7...1.6.2......9..275....4.6..";
 
-// A hint's colours: the pattern's first role, the units it lives in, a conflict's red.
+// A hint's colours: the pattern's first role, its base and cover units, a removed candidate's
+// chip, the tile of a cell it names; a conflict's red.
 const CColor CLR_FIRST_CHIP{140, 190, 255};
 const CColor CLR_UNIT{190, 235, 200};
+const CColor CLR_COVER{255, 200, 150};
+const CColor CLR_STRUCK_CHIP{255, 170, 190};
+const CColor CLR_HINT_TILE{255, 250, 140};
 const CColor CLR_CONFLICT{255, 0, 0};
 
 std::optional<CBoardGeometry> StartOnGame(CSession& session, const std::string& strName,
@@ -57,7 +61,7 @@ int Share(const CImage& image, const CBox& square, const CColor& clr, int nToler
 }
 
 bool ShowsHintTile(const CImage& image, const CBox& square) {
-    return Share(image, square, g_clrLightYellow, 3) > 40;
+    return Share(image, square, CLR_HINT_TILE, 3) > 40;
 }
 
 // Presses a key and waits until the window shows something new and holds still.
@@ -92,11 +96,11 @@ TEST(EndToEndHint, ThreePressesShowThePatternWhatItRemovesThenTakeIt) {
         ASSERT_EQ(0, image.CountNear(square, CLR_CONFLICT, 40)) << "red before any hint, " << nCell;
     }
 
-    bool abPattern[81] = {}, abUnit[81] = {}, abRemoved[81] = {};
+    bool abPattern[81] = {}, abUnit[81] = {}, abCover[81] = {}, abRemoved[81] = {};
     for (const explain::CMark& mark : step.marks) abPattern[mark.nCell] = true;
     for (const explain::CUnitMark& unit : step.units)
         for (int nCell = 0; nCell < 81; ++nCell)
-            abUnit[nCell] |= engine::UnitHas(unit.nUnit, nCell);
+            (unit.eRole == explain::EUnitRole::COVER ? abCover : abUnit)[nCell] |= engine::UnitHas(unit.nUnit, nCell);
     for (const explain::CCandidate& gone : step.eliminate) abRemoved[gone.nCell] = true;
 
     ASSERT_TRUE(PressAndWait(session, "ctrl+h")) << "the first Ctrl+H showed nothing";
@@ -107,6 +111,7 @@ TEST(EndToEndHint, ThreePressesShowThePatternWhatItRemovesThenTakeIt) {
         const CBox square = board->CellRect(nCell / 9, nCell % 9);
         EXPECT_EQ(abPattern[nCell], image.CountNear(square, CLR_FIRST_CHIP, 6) > 20) << nCell;
         EXPECT_EQ(abUnit[nCell], image.CountNear(square, CLR_UNIT, 6) > 20) << nCell;
+        EXPECT_EQ(abCover[nCell] && !abUnit[nCell], image.CountNear(square, CLR_COVER, 6) > 20) << nCell;
         EXPECT_EQ(0, image.CountNear(square, CLR_CONFLICT, 40)) << nCell;
     }
     if (const char* szPath = std::getenv("NUMORA_E2E_HINT_SCREENSHOT"); szPath && *szPath) {
@@ -120,7 +125,7 @@ TEST(EndToEndHint, ThreePressesShowThePatternWhatItRemovesThenTakeIt) {
     image = session.GrabMain();
     for (int nCell = 0; nCell < 81; ++nCell)
         EXPECT_EQ(abRemoved[nCell],
-                  image.CountNear(board->CellRect(nCell / 9, nCell % 9), CLR_CONFLICT, 40) > 5)
+                  image.CountNear(board->CellRect(nCell / 9, nCell % 9), CLR_STRUCK_CHIP, 6) > 5)
             << nCell;
 
     ASSERT_TRUE(PressAndWait(session, "ctrl+h")) << "the third Ctrl+H changed nothing";
@@ -129,7 +134,7 @@ TEST(EndToEndHint, ThreePressesShowThePatternWhatItRemovesThenTakeIt) {
     for (int nCell = 0; nCell < 81; ++nCell) {
         const CBox square = board->CellRect(nCell / 9, nCell % 9);
         EXPECT_EQ(0, image.CountNear(square, CLR_FIRST_CHIP, 6)) << nCell;
-        EXPECT_EQ(0, image.CountNear(square, CLR_CONFLICT, 40)) << nCell;
+        EXPECT_EQ(0, image.CountNear(square, CLR_STRUCK_CHIP, 6)) << nCell;
     }
 
     // Saved: one history entry a removed candidate, and the candidates switched off.
@@ -209,6 +214,13 @@ TEST(EndToEndHint, ExplainPuzzleListsTheStepTheHintShows) {
     const std::string strEllipsis = "\xE2\x80\xA6";
     if (strSentence.size() >= 3 && strSentence.compare(strSentence.size() - 3, 3, strEllipsis) == 0)
         strSentence.resize(strSentence.size() - 3);
+    // "<conclusions>: <technique>: <sentence>. In words: ...": the list holds the sentence.
+    for (int nColon = 0; nColon < 2; ++nColon) {
+        const size_t nAt = strSentence.find(": ");
+        ASSERT_NE(std::string::npos, nAt) << strSentence;
+        strSentence.erase(0, nAt + 2);
+    }
+    strSentence = strSentence.substr(0, strSentence.find(". In words: "));
     const size_t nFirst = copied.strOutput.find("\n1. ");
     const std::string strLine =
         copied.strOutput.substr(nFirst + 4, copied.strOutput.find('\n', nFirst + 1) - nFirst - 4);

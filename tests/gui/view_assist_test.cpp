@@ -7,8 +7,10 @@
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/tooltip.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
 
 #include "app/app_sudoku.h"
@@ -40,6 +42,18 @@ constexpr const char* NO_STEP_PUZZLE =
 // Two solutions: the 5s and 4s of rows 7 and 8, columns 4 and 9, can swap.
 constexpr const char* TWO_SOLUTIONS =
     "534678912672195348198342567859761423426853791713924856961.3728.287.1963.345286179";
+// A board whose next step is a W-Wing that removes 4 from r4c9: "=d" a figure, else the cell's
+// candidates.
+constexpr const char* W_WING_BOARD =
+    "=8 =5 79 26 46 24 79 =3 =1 46 169 12469 15 =7 =3 2489 469 458 37 136 12467 =8 15 =9 247 467 45 45 =2 =3 =7 "
+    "59 458 =6 =1 489 =9 =7 468 =3 46 =1 48 =5 =2 456 168 1468 569 =2 458 4789 479 =3 =1 89 89 =4 =3 =7 =5 =2 =6 "
+    "=2 =4 =5 19 19 =6 =3 =8 =7 37 36 67 25 =8 25 =1 49 49";
+// A board whose next step is an ALS-XY-Wing that removes 6 from r3c8.
+constexpr const char* ALS_XY_WING_BOARD =
+    "789 289 =6 =4 278 =1 =5 =3 279 =3 248 478 =5 2678 =9 2468 467 =1 145789 124589 14789 268 =3 268 2468 4679 "
+    "24679 =2 49 =5 168 1689 68 =7 149 =3 189 =3 189 =7 =4 =5 16 =2 69 =6 =7 149 12 129 =3 14 =5 =8 145 =6 134 =9 "
+    "12 =7 1234 =8 245 14789 1489 134789 1268 =5 268 12346 1467 2467 1578 158 =2 =3 168 =4 =9 167 567";
+
 // Its 27th explained step is an X-Wing on 1 that removes four candidates.
 constexpr const char* X_WING_PUZZLE =
     ".5..3..7...7...8..6.42.75.9..........7.5.6.4.5.28.97.3..6...2....5.9.4..72.....96";
@@ -108,10 +122,12 @@ TEST(ViewAssist, ThreePressesShowThePatternThenWhatItConcludesThenTakeIt) {
                   Shield(mark.nCell).m_anHintCand[mark.nDigit])
             << mark.nCell << " " << mark.nDigit;
     for (int nCell = 0; nCell < 81; ++nCell) {
-        bool bInUnit = false;
+        bool bInBase = false, bInCover = false;
         for (const explain::CUnitMark& unit : want.units)
-            bInUnit |= engine::UnitHas(unit.nUnit, nCell);
-        EXPECT_EQ(bInUnit, Shield(nCell).m_bHintUnit) << nCell;
+            (unit.eRole == explain::EUnitRole::COVER ? bInCover : bInBase) |= engine::UnitHas(unit.nUnit, nCell);
+        EXPECT_EQ(bInBase || bInCover, Shield(nCell).m_bHintUnit) << nCell;
+        // Cover columns apart from base rows; where they cross, the base's colour.
+        EXPECT_EQ(bInCover && !bInBase, Shield(nCell).m_bHintCover) << nCell;
         for (int d = 1; d <= 9; ++d)
             EXPECT_NE(HINT_CAND_STRUCK, Shield(nCell).m_anHintCand[d]) << nCell << " " << d;
     }
@@ -122,7 +138,7 @@ TEST(ViewAssist, ThreePressesShowThePatternThenWhatItConcludesThenTakeIt) {
 
     PressHint();
     EXPECT_TRUE(View().IsHintConcluding());
-    EXPECT_EQ(explain::Sentence(want), View().HelpStatus().ToStdString());
+    EXPECT_EQ(explain::HintText(want), View().HelpStatus().ToStdString());
     for (const explain::CCandidate& gone : want.eliminate)
         EXPECT_EQ(HINT_CAND_STRUCK, Shield(gone.nCell).m_anHintCand[gone.nDigit]) << gone.nCell;
     EXPECT_EQ(nHistory, Doc().m_nHistoryPos) << "showing changed the game";
@@ -142,6 +158,84 @@ TEST(ViewAssist, ThreePressesShowThePatternThenWhatItConcludesThenTakeIt) {
     for (int i = 1; i < nConclusions; ++i) SendCommand(wxID_UNDO);
     for (const explain::CCandidate& gone : want.eliminate)
         EXPECT_TRUE(Doc().m_board.m_abEnabled[gone.nCell][gone.nDigit]) << gone.nCell;
+}
+
+// A board written as "=d" for a figure (a given) and the candidates of every empty cell.
+test_support::CHintBoard BoardOf(const char* szCells) {
+    test_support::CHintBoard board;
+    std::istringstream cells(szCells);
+    std::string strCell;
+    for (int nCell = 0; nCell < 81 && cells >> strCell; ++nCell) {
+        if (strCell[0] == '=') {
+            board.anGivens[nCell] = board.anCells[nCell] = strCell[1] - '0';
+            continue;
+        }
+        board.anDisabled[nCell] = 0x3FE;
+        for (char ch : strCell) board.anDisabled[nCell] &= ~(1u << (ch - '0'));
+    }
+    return board;
+}
+
+std::string ToolTip() {
+    wxToolTip* pTip = Frame().GetStatusBar()->GetToolTip();
+    return pTip ? pTip->GetTip().utf8_string() : std::string();
+}
+
+// At the first-start size the second press of a W-Wing shows its conclusion first, whatever the
+// pane cuts; the tooltip holds the whole text with its plain words.
+TEST(ViewAssist, TheConclusionComesFirstInTheStatusBar) {
+    const test_support::CHintBoard board = BoardOf(W_WING_BOARD);
+    FreshBoard();
+    g_bShowCandidates = true;
+    const wxSize sizeBefore = Frame().GetSize();
+    Frame().SetSize(wxSize(800, 630));
+    Pump();
+    OpenHintBoard(board);
+
+    PressHint();
+    ASSERT_NE(nullptr, View().HintStep());
+    ASSERT_EQ(explain::ETechnique::W_WING, View().HintStep()->eTechnique);
+    PressHint();
+    ASSERT_TRUE(View().IsHintConcluding());
+    const std::string strWhole = View().HelpStatus().utf8_string();
+    EXPECT_EQ(explain::HintText(*View().HintStep()), strWhole);
+    EXPECT_EQ(0u, strWhole.rfind("r4c9<>4: W-Wing: ", 0)) << strWhole;
+    EXPECT_NE(std::string::npos, strWhole.find("In words: ")) << strWhole;
+    // Cut with "…", which the locale's narrow strings cannot hold.
+    const std::string strShown = Frame().GetStatusBar()->GetStatusText(0).utf8_string();
+    EXPECT_EQ(0u, strShown.rfind("r4c9<>4: W-Wing", 0)) << strShown;
+    if (strShown != strWhole) {
+        EXPECT_EQ(0u, ToolTip().rfind(strWhole + "\n", 0)) << ToolTip();
+    }
+    // The legend names what is shown: its pincers, the chain's nodes, the strong link's unit and
+    // what it removes.
+    EXPECT_NE(std::string::npos,
+              ToolTip().find("Colours: azure true chain nodes; violet pincers, false chain nodes; mint its units; "
+                             "rose, struck through in black, what it removes"))
+        << ToolTip();
+    Frame().SetSize(sizeBefore);
+    Pump();
+}
+
+// The three sets of an ALS-XY-Wing in three colours, each named in the status bar's tooltip.
+TEST(ViewAssist, TheSetsOfAnAlsXyWingDifferAndTheLegendNamesThem) {
+    FreshBoard();
+    g_bShowCandidates = true;
+    OpenHintBoard(BoardOf(ALS_XY_WING_BOARD));
+    PressHint();
+    const explain::CStep* pStep = View().HintStep();
+    ASSERT_NE(nullptr, pStep);
+    ASSERT_EQ(explain::ETechnique::ALS_XY_WING, pStep->eTechnique);
+    for (const explain::CMark& mark : pStep->marks) {
+        const uint8_t nWant = mark.eRole == explain::ERole::DEFINING ? HINT_CAND_FIRST
+                              : mark.eRole == explain::ERole::PIVOT  ? HINT_CAND_PIVOT
+                                                                     : HINT_CAND_SECOND;
+        EXPECT_EQ(nWant, Shield(mark.nCell).m_nHintCell) << mark.nCell;
+    }
+    const std::string strTip = ToolTip();
+    for (const char* sz : {"azure the first set", "violet the second set", "teal the pivot set"})
+        EXPECT_NE(std::string::npos, strTip.find(sz)) << sz << "\n" << strTip;
+    EXPECT_EQ(std::string::npos, strTip.find("rose")) << "nothing is struck before the second press";
 }
 
 TEST(ViewAssist, AChangeBetweenPressesStartsAgain) {
