@@ -233,7 +233,8 @@ private:
                             chooser = window;
                     return chooser || (bNamed && fs::last_write_time(strGame) != before);
                 },
-                3000);
+                // GTK's file chooser takes seconds to open on a loaded machine.
+                bNamed ? 3000 : 10000);
             if (!chooser) {
                 // Unchanged since it was loaded or last saved, a named game is not written.
                 if (bNamed) return strGame;
