@@ -87,13 +87,17 @@ bool ReadPositions(FILE* pIn, const std::string& strName,
 
 }  // namespace
 
-bool ForEachPosition(const std::vector<std::string>& files,
-                     const std::function<void(const PositionInput&)>& onPosition) {
-    if (files.empty()) return ReadPositions(stdin, "-", onPosition);
+namespace {
+
+// Every file named, "-" for standard input (also when none is named); a file that cannot be
+// opened is reported and the others are still read.
+bool ForEachFile(const std::vector<std::string>& files,
+                 const std::function<bool(FILE*, const std::string&)>& read) {
+    if (files.empty()) return read(stdin, "-");
     bool bOk = true;
     for (const std::string& strFile : files) {
         if (strFile == "-") {
-            bOk = ReadPositions(stdin, "-", onPosition) && bOk;
+            bOk = read(stdin, "-") && bOk;
             std::clearerr(stdin);
             continue;
         }
@@ -104,33 +108,26 @@ bool ForEachPosition(const std::vector<std::string>& files,
             bOk = false;
             continue;
         }
-        bOk = ReadPositions(pIn, strFile, onPosition) && bOk;
+        bOk = read(pIn, strFile) && bOk;
         std::fclose(pIn);
     }
     return bOk;
 }
 
+}  // namespace
+
+bool ForEachPosition(const std::vector<std::string>& files,
+                     const std::function<void(const PositionInput&)>& onPosition) {
+    return ForEachFile(files, [&](FILE* pIn, const std::string& strName) {
+        return ReadPositions(pIn, strName, onPosition);
+    });
+}
+
 bool ForEachPuzzle(const std::vector<std::string>& files,
                    const std::function<void(const Puzzle&)>& onPuzzle) {
-    if (files.empty()) return ReadStream(stdin, "-", onPuzzle);
-    bool bOk = true;
-    for (const std::string& strFile : files) {
-        if (strFile == "-") {
-            bOk = ReadStream(stdin, "-", onPuzzle) && bOk;
-            std::clearerr(stdin);
-            continue;
-        }
-        FILE* pIn = std::fopen(strFile.c_str(), "rb");
-        if (pIn == nullptr) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "error: %s: %s\n", strFile.c_str(), std::strerror(errno));
-            bOk = false;
-            continue;
-        }
-        bOk = ReadStream(pIn, strFile, onPuzzle) && bOk;
-        std::fclose(pIn);
-    }
-    return bOk;
+    return ForEachFile(files, [&](FILE* pIn, const std::string& strName) {
+        return ReadStream(pIn, strName, onPuzzle);
+    });
 }
 
 }  // namespace cli

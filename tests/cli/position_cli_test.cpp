@@ -8,6 +8,7 @@
 
 #include "tests/support/cli_run.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/xwing_grid.h"
 
 namespace {
 
@@ -34,22 +35,6 @@ const std::string CLASSIC_GRID = CLASSIC +
                                  "23  278  237    | 4    1  9    | 36    33   5\n"
                                  "123 1245 12345  | 2356 8  26   | 1346  7    9\n";
 
-// An X-Wing on 6 in columns 1 and 9, rows 1 and 7, in the frames a page about the technique
-// prints: the easiest step the position allows.
-const std::string XWING_GRID =
-    ".---------------.------------------.----------.\r\n"
-    "| 568 7    2568 | 35   9    356    | 1  4  256 |\r\n"
-    "| 1   4    56   | 2    56   8      | 9  3  7   |\r\n"
-    "| 9   2356 2356 | 47   1    47     | 25 56 8   |\r\n"
-    ":---------------+------------------+----------:\r\n"
-    "| 35  8    3567 | 1357 357  123567 | 4  9  25  |\r\n"
-    "| 2   59   1    | 89   4    57     | 6  78 3   |\r\n"
-    "| 4   3569 3567 | 89   3567 23567  | 25 78 1   |\r\n"
-    ":---------------+------------------+----------:\r\n"
-    "| 56  1    9    | 3457 357  3457   | 8  2  456 |\r\n"
-    "| 358 35   3458 | 6    2    9      | 7  1  45  |\r\n"
-    "| 7   256  2456 | 145  8    145    | 3  56 9   |\r\n"
-    "'---------------'------------------'----------'\r\n";
 
 TEST(ToGridCommand, PrintsCopyPositionsTextAndReadsItBack) {
     CliResult result = RunCli({"to-grid"}, CLASSIC + "\n");

@@ -17,6 +17,7 @@
 #include "engine/candidate_masks.h"
 #include "explain/step.h"
 #include "harness.h"
+#include "tests/support/xwing_grid.h"
 #include "view/commands/extra_command_ids.h"
 #include "view/view_sudoku.h"
 
@@ -25,22 +26,8 @@ using namespace harness;
 namespace {
 
 // An X-Wing on 6, as a page about the technique shows one: prose around a framed grid.
-const std::string XWING_PAGE =
-    "The X-Wing: 6 can only go in rows 1 and 7 of columns 1 and 9.\r\n"
-    ".---------------.------------------.----------.\r\n"
-    "| 568 7    2568 | 35   9    356    | 1  4  256 |\r\n"
-    "| 1   4    56   | 2    56   8      | 9  3  7   |\r\n"
-    "| 9   2356 2356 | 47   1    47     | 25 56 8   |\r\n"
-    ":---------------+------------------+----------:\r\n"
-    "| 35  8    3567 | 1357 357  123567 | 4  9  25  |\r\n"
-    "| 2   59   1    | 89   4    57     | 6  78 3   |\r\n"
-    "| 4   3569 3567 | 89   3567 23567  | 25 78 1   |\r\n"
-    ":---------------+------------------+----------:\r\n"
-    "| 56  1    9    | 3457 357  3457   | 8  2  456 |\r\n"
-    "| 358 35   3458 | 6    2    9      | 7  1  45  |\r\n"
-    "| 7   256  2456 | 145  8    145    | 3  56 9   |\r\n"
-    "'---------------'------------------'----------'\r\n"
-    "So 6 leaves r1c3 and r1c6.\r\n";
+const std::string XWING_PAGE = "The X-Wing: 6 can only go in rows 1 and 7 of columns 1 and 9.\r\n" +
+                               XWING_GRID + "So 6 leaves r1c3 and r1c6.\r\n";
 
 void SetClipboardText(const std::string& strText) {
     wxClipboardLocker locker;
