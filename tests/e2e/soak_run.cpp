@@ -421,7 +421,9 @@ bool CSoakRun::Settle(int nTimeoutMs) {
             AnswerDialog(*dialog, true);
             quietSince = Clock::now();
         } else if (Clock::now() - quietSince > std::chrono::seconds(2)) {
-            return true;
+            // A creation run's counter moves and cells fly in after it without a dialog: the
+            // program has settled once its window stands still (the clock's tick leaves gaps).
+            if (m_session.WaitMainStill(600, 1000)) return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }

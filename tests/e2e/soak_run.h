@@ -27,7 +27,8 @@ public:
     bool RandomFor(int nSeconds);
     // The steps of a log up to its "end" line, with their pauses.
     bool Replay(const std::vector<CSoakStep>& aSteps);
-    // The closing steps: every dialog answered, scheme "3x3w", pressed cells released.
+    // The closing steps: every dialog answered, and the window still (no creation run counting,
+    // no cells flying).
     bool Settle(int nTimeoutMs);
 
     // Whether the program runs and its main window answers a ping.
