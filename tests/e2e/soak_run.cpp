@@ -272,6 +272,10 @@ void CSoakRun::RestoreWindow() {
     PutBack();
     Do("resize", {std::to_string(m_startBox.Width()), std::to_string(m_startBox.Height())});
     m_session.WaitMainStill(300, 10000);
+    // The box of the last random size would send the pointer back onto the board, where the
+    // closing menu walk's pop-ups open under it and the pointer picks their items.
+    if (std::optional<CTopWindow> main = m_session.MainWindow()) m_mainBox = main->box;
+    UpdateBoard();
 }
 
 void CSoakRun::UpdateBoard() {
