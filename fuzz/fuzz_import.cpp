@@ -1,11 +1,13 @@
 // Import on arbitrary text: the reduction keeps only cell characters, and Import either makes a
-// game of exactly the 81 cells or says "Invalid or unknown format" and changes nothing.
+// game of exactly the 81 cells, reads another form of position (fuzz_position_text checks those
+// forms), or says why and changes nothing.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "document/doc_sudoku.h"
+#include "document/position_text.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/fakes/recording_services.h"
 #include "tests/reliability/doc_snapshot.h"
@@ -42,9 +44,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     doc.OnFileImport(dialog);
 
     if (strCells.size() != 81) {
-        Check(CDocSnapshot::Of(doc) == before, "a rejected import changes nothing");
-        Check(pFakes->messageBox.Texts() == std::vector<std::string>{"Invalid or unknown format"},
-              "a rejected import says so once");
+        // No puzzle by the reduction: a text of another form (a candidate grid, a 729 line, a
+        // file's rows) is read as that position, anything else is refused with the reason.
+        CPositionText position;
+        std::string strMessage;
+        if (!CDocSuDoKu::ReadImportText(strText, position, strMessage)) {
+            Check(CDocSnapshot::Of(doc) == before, "a rejected import changes nothing");
+            Check(pFakes->messageBox.Texts() == std::vector<std::string>{strMessage},
+                  "a rejected import says why once");
+            return 0;
+        }
+        Check(position.eForm != ETextForm::Cells, "a reduction of other than 81 cells is no puzzle");
+        Check(pFakes->messageBox.shown.empty(), "an accepted import shows no message");
+        for (int i = 0; i < 81; ++i) {
+            const int d = position.aGivens[i] ? position.aGivens[i] : position.aFigures[i];
+            Check(doc.m_board.m_aCells[i] == d, "the cells are the position's");
+            Check(doc.m_board.m_abGiven[i] == (position.aGivens[i] != 0), "the givens are the position's");
+        }
         return 0;
     }
     Check(pFakes->messageBox.shown.empty(), "an accepted import shows no message");
