@@ -33,6 +33,8 @@ std::string TestName() {
     return pInfo ? std::string(pInfo->test_suite_name()) + "." + pInfo->name() : "outside-test";
 }
 
+}  // namespace
+
 bool Xdotool(std::vector<std::string> astrArgs) {
     astrArgs.insert(astrArgs.begin(), "xdotool");
     CToolResult result = RunTool(astrArgs, {}, 10000);
@@ -41,7 +43,10 @@ bool Xdotool(std::vector<std::string> astrArgs) {
     return result.nExitCode == 0;
 }
 
-}  // namespace
+bool ExitThroughTheMenu(CSession& session) {
+    if (!session.Menu('f', {"x"})) return false;
+    return CSession::WaitUntil([&] { return !session.Program().IsRunning(); }, 10000);
+}
 
 CSession::CSession() {
     std::string strTemplate = (fs::temp_directory_path() / "numora-e2e-XXXXXX").string();

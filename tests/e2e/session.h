@@ -117,6 +117,11 @@ private:
     CEnvironment m_mapExtraEnv;
 };
 
+// xdotool with these arguments (a failure is recorded); true when it succeeded.
+bool Xdotool(std::vector<std::string> astrArgs);
+// File > Exit, and the wait for the program to end.
+bool ExitThroughTheMenu(CSession& session);
+
 // The game file strName after Ctrl+S. Every save of these tests follows a change to the game
 // (the history position is saved too), so a file that stays the same within 10 s fails the test.
 std::string SavedWithCtrlS(CSession& session, const std::string& strName);

@@ -17,18 +17,6 @@ namespace {
 
 const char* const CONFIG = "config/numora/numora.conf";
 
-bool Xdotool(const std::vector<std::string>& astrArgs) {
-    std::vector<std::string> astrCommand = {"xdotool"};
-    astrCommand.insert(astrCommand.end(), astrArgs.begin(), astrArgs.end());
-    return RunTool(astrCommand, {}, 10000).nExitCode == 0;
-}
-
-// The manager gives the focus to the new window; File > Exit then ends the program.
-bool ExitThroughTheMenu(CSession& session) {
-    if (!session.Menu('f', {"x"})) return false;
-    return CSession::WaitUntil([&] { return !session.Program().IsRunning(); }, 10000);
-}
-
 // GTK's complaints in what the program wrote, one per line.
 std::string GtkComplaints(const std::string& strOutput) {
     std::istringstream in(strOutput);

@@ -17,18 +17,6 @@ namespace {
 
 const char* const CONFIG = "config/numora/numora.conf";
 
-// File > Exit, and the wait for the program to end.
-bool ExitThroughTheMenu(CSession& session) {
-    if (!session.Menu('f', {"x"})) return false;
-    return CSession::WaitUntil([&] { return !session.Program().IsRunning(); }, 10000);
-}
-
-bool Xdotool(const std::vector<std::string>& astrArgs) {
-    std::vector<std::string> astrCommand = {"xdotool"};
-    astrCommand.insert(astrCommand.end(), astrArgs.begin(), astrArgs.end());
-    return RunTool(astrCommand, {}, 10000).nExitCode == 0;
-}
-
 // The GL libraries mapped into a process.
 std::vector<std::string> MappedGlLibraries(pid_t pid) {
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
