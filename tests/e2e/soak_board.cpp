@@ -46,13 +46,15 @@ bool IsFigureInk(const CImage& image, const CMark& mark, int x, int y) {
     return !(bInMark && mark.colour && c.Near(*mark.colour, 40));
 }
 
-// The figure's pixels inside the square as a mask.
-std::vector<bool> Mask(const CImage& image, const CBox& square) {
+// The figure's pixels inside the square as a mask, read nShift pixels right and down of the
+// middle (a pressed cell draws its figure one pixel right and down).
+std::vector<bool> Mask(const CImage& image, const CBox& square, int nShift = 0) {
     const CMark mark = MarkOf(image, square);
     std::vector<bool> ab;
     const CBox inner = Inner(square);
-    for (int y = inner.top; y < inner.bottom; ++y)
-        for (int x = inner.left; x < inner.right; ++x) ab.push_back(IsFigureInk(image, mark, x, y));
+    for (int y = inner.top + nShift; y < inner.bottom + nShift; ++y)
+        for (int x = inner.left + nShift; x < inner.right + nShift; ++x)
+            ab.push_back(IsFigureInk(image, mark, x, y));
     return ab;
 }
 
@@ -64,6 +66,14 @@ int Ink(const CImage& image, const CBox& square) {
 int Differing(const std::vector<bool>& a, const std::vector<bool>& b) {
     int n = 0;
     for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+
+// How far the figure of a square is from the first figure's mask, whichever of the two is
+// pressed: a selection the player made may still stand when the board is read.
+int DifferingPressedOrNot(const CImage& image, const CBox& square, const std::vector<bool>& first) {
+    int n = Differing(Mask(image, square), first);
+    for (int nShift : {1, -1}) n = std::min(n, Differing(Mask(image, square, nShift), first));
     return n;
 }
 
@@ -135,7 +145,7 @@ std::vector<std::string> BoardMismatches(const CImage& image, const CBoardGeomet
         if (aMasks[nKind][nDigit].empty()) {
             aMasks[nKind][nDigit] = std::move(mask);
             anFirst[nKind][nDigit] = nCell;
-        } else if (Differing(mask, aMasks[nKind][nDigit]) > nInk / 4) {
+        } else if (DifferingPressedOrNot(image, square, aMasks[nKind][nDigit]) > nInk / 4) {
             astr.push_back(Cell(nCell) + ": figure " + std::to_string(nDigit) +
                            " in the file, drawn unlike the " + std::to_string(nDigit) + " of " +
                            Cell(anFirst[nKind][nDigit]));
@@ -149,7 +159,9 @@ std::vector<std::string> BoardMismatches(const CImage& image, const CBoardGeomet
                 const auto& b = aMasks[nKind][d2];
                 if (a.empty() || b.empty()) continue;
                 const int nInk = static_cast<int>(std::count(a.begin(), a.end(), true));
-                if (Differing(a, b) <= nInk / 4)
+                const int nSecond = anFirst[nKind][d2];
+                if (DifferingPressedOrNot(image, board.CellRect(nSecond / 9, nSecond % 9), a) <=
+                    nInk / 4)
                     astr.push_back("the " + std::to_string(d1) + " of " +
                                    Cell(anFirst[nKind][d1]) + " looks like the " +
                                    std::to_string(d2) + " of " + Cell(anFirst[nKind][d2]));

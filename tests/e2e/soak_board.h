@@ -1,7 +1,8 @@
 // The board on the screen against a saved game: every given shown as the view's own figure,
 // every other square a cell window, a figure in exactly the cells where the game has one, and
 // equal figures drawn alike (the same digit in two cells looks the same, two digits differ).
-// Read in scheme "3x3w" with the pencil candidates hidden and nothing pressed or hovered.
+// Read in scheme "3x3w" with the pencil candidates hidden and nothing hovered; a cell the player
+// left pressed may draw its figure a pixel off.
 #pragma once
 
 #include <string>
