@@ -12,8 +12,10 @@ inline CLesson LessonOf(const int* anGivens, const create::CLessonStart& start) 
     CLesson lesson;
     lesson.strTechnique = std::string(explain::TechniqueName(start.step.eTechnique));
     lesson.strSentence = explain::Sentence(start.step);
-    for (const explain::CCandidate& placed : start.step.place) lesson.place.push_back({placed.nCell, placed.nDigit});
-    for (const explain::CCandidate& gone : start.step.eliminate) lesson.eliminate.push_back({gone.nCell, gone.nDigit});
+    for (const explain::CCandidate& placed : start.step.place)
+        lesson.place.push_back({placed.nCell, placed.nDigit});
+    for (const explain::CCandidate& gone : start.step.eliminate)
+        lesson.eliminate.push_back({gone.nCell, gone.nDigit});
     for (int nCell = 0; nCell < 81; ++nCell) {
         lesson.anGivens[nCell] = anGivens[nCell];
         lesson.anFigures[nCell] = start.position.anFigures[nCell];

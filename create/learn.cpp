@@ -8,9 +8,10 @@ namespace create {
 std::optional<CLessonStart> LessonStart(const int* anGivens, explain::ETechnique eTechnique) {
     const explain::CPosition givens = explain::PositionOfGivens(anGivens, true);
     // The walk ends with the first step of the technique: nothing after it is needed.
-    const explain::CPath path = explain::SolvePathWithin(givens, BAND_TOP, [eTechnique](const explain::CStep& step) {
-        return step.eTechnique == eTechnique ? -1 : BAND_TOP;
-    });
+    const explain::CPath path =
+        explain::SolvePathWithin(givens, BAND_TOP, [eTechnique](const explain::CStep& step) {
+            return step.eTechnique == eTechnique ? -1 : BAND_TOP;
+        });
     if (path.steps.empty() || path.steps.back().eTechnique != eTechnique) return std::nullopt;
 
     CLessonStart start;
@@ -22,7 +23,10 @@ std::optional<CLessonStart> LessonStart(const int* anGivens, explain::ETechnique
     units.Load(start.position.anFigures);
     for (int nCell = 0; nCell < 81; ++nCell)
         start.position.anCandidates[nCell] =
-            start.position.anFigures[nCell] ? 0 : static_cast<engine::DigitMask>(start.position.anCandidates[nCell] & units.Free(nCell));
+            start.position.anFigures[nCell]
+                ? 0
+                : static_cast<engine::DigitMask>(start.position.anCandidates[nCell] &
+                                                 units.Free(nCell));
     start.step = path.steps.back();
     return start;
 }

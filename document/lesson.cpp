@@ -8,11 +8,14 @@
 namespace {
 
 bool Holds(const std::vector<CLessonMove>& moves, int nCell, int nDigit) {
-    return std::any_of(moves.begin(), moves.end(),
-                       [&](const CLessonMove& move) { return move.nCell == nCell && move.nDigit == nDigit; });
+    return std::any_of(moves.begin(), moves.end(), [&](const CLessonMove& move) {
+        return move.nCell == nCell && move.nDigit == nDigit;
+    });
 }
 
-std::string CellName(int nCell) { return "r" + std::to_string(nCell / 9 + 1) + "c" + std::to_string(nCell % 9 + 1); }
+std::string CellName(int nCell) {
+    return "r" + std::to_string(nCell / 9 + 1) + "c" + std::to_string(nCell % 9 + 1);
+}
 
 }  // namespace
 
@@ -39,14 +42,16 @@ CLessonAnswer CheckLesson(const CLesson& lesson, const CBoard& board) {
         if (lesson.anFigures[nCell] != 0) continue;  // a given or an earlier step's figure
         if (nFigure != 0) {
             if (!Holds(lesson.place, nCell, nFigure))
-                return {CLessonAnswer::EKind::NotPart, CellName(nCell) + "=" + std::to_string(nFigure) + strNotPart};
+                return {CLessonAnswer::EKind::NotPart,
+                        CellName(nCell) + "=" + std::to_string(nFigure) + strNotPart};
             continue;
         }
         // Switched off by the player: a candidate there at the start that is off now.
         for (int d = 1; d <= 9; ++d)
             if ((lesson.anCandidates[nCell] & engine::BitOf(d)) && !board.m_abEnabled[nCell][d] &&
                 !Holds(lesson.eliminate, nCell, d))
-                return {CLessonAnswer::EKind::NotPart, CellName(nCell) + "<>" + std::to_string(d) + strNotPart};
+                return {CLessonAnswer::EKind::NotPart,
+                        CellName(nCell) + "<>" + std::to_string(d) + strNotPart};
     }
 
     // A removal is found when the candidate is gone, switched off or taken by a figure the step
@@ -54,16 +59,19 @@ CLessonAnswer CheckLesson(const CLesson& lesson, const CBoard& board) {
     engine::CUnitMasks units{};
     units.Load(board.m_aCells);
     int nFound = 0;
-    for (const CLessonMove& move : lesson.place) nFound += board.m_aCells[move.nCell] == move.nDigit ? 1 : 0;
+    for (const CLessonMove& move : lesson.place)
+        nFound += board.m_aCells[move.nCell] == move.nDigit ? 1 : 0;
     for (const CLessonMove& move : lesson.eliminate) {
-        const bool bOn = board.m_aCells[move.nCell] == 0 && board.m_abEnabled[move.nCell][move.nDigit] &&
+        const bool bOn = board.m_aCells[move.nCell] == 0 &&
+                         board.m_abEnabled[move.nCell][move.nDigit] &&
                          (units.Free(move.nCell) & engine::BitOf(move.nDigit));
         nFound += bOn ? 0 : 1;
     }
     const int nAll = static_cast<int>(lesson.place.size() + lesson.eliminate.size());
     if (nFound < nAll)
-        return {CLessonAnswer::EKind::ToGo, std::to_string(nFound) + " of " + std::to_string(nAll) + " found; " +
-                                                std::to_string(nAll - nFound) + " to go."};
+        return {CLessonAnswer::EKind::ToGo, std::to_string(nFound) + " of " + std::to_string(nAll) +
+                                                " found; " + std::to_string(nAll - nFound) +
+                                                " to go."};
     return {CLessonAnswer::EKind::Found, "Found: " + lesson.strSentence};
 }
 

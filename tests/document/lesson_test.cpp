@@ -16,14 +16,17 @@ using namespace doc_testing;
 
 // Its path's first X-Wing: "4 in columns 6 and 7 lies only in rows 3 and 7 => r3c8<>4, r7c4<>4,
 // r7c5<>4", after 20 easier steps, among them pointings and naked pairs that remove candidates.
-const char* const X_WING_PUZZLE = "43.........2.397..75.26.....2...6......79...4.75..23.8.......322....71..14...3.8.";
-const char* const X_WING_SENTENCE = "4 in columns 6 and 7 lies only in rows 3 and 7 => r3c8<>4, r7c4<>4, r7c5<>4";
+const char* const X_WING_PUZZLE =
+    "43.........2.397..75.26.....2...6......79...4.75..23.8.......322....71..14...3.8.";
+const char* const X_WING_SENTENCE =
+    "4 in columns 6 and 7 lies only in rows 3 and 7 => r3c8<>4, r7c4<>4, r7c5<>4";
 
 class LessonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(ParsePuzzleLine(X_WING_PUZZLE, anGivens), 81);
-        std::optional<create::CLessonStart> found = create::LessonStart(anGivens, explain::ETechnique::X_WING);
+        std::optional<create::CLessonStart> found =
+            create::LessonStart(anGivens, explain::ETechnique::X_WING);
         ASSERT_TRUE(found);
         start = *found;
         lesson = LessonOf(anGivens, start);
@@ -45,7 +48,9 @@ protected:
     CDocSuDoKu doc;
 };
 
-constexpr int Cell(int nRow, int nCol) { return 9 * (nRow - 1) + nCol - 1; }
+constexpr int Cell(int nRow, int nCol) {
+    return 9 * (nRow - 1) + nCol - 1;
+}
 
 TEST_F(LessonTest, TheStepIsTheOneThePathNeeds) {
     EXPECT_EQ(start.nStepsBefore, 20);
@@ -53,8 +58,9 @@ TEST_F(LessonTest, TheStepIsTheOneThePathNeeds) {
     EXPECT_EQ(lesson.strSentence, X_WING_SENTENCE);
     EXPECT_TRUE(lesson.place.empty());
     ASSERT_EQ(lesson.eliminate.size(), 3u);
-    EXPECT_EQ(LessonPrompt(lesson),
-              "Find a X-Wing: remove what it removes (or enter what it places), then Check figures.");
+    EXPECT_EQ(
+        LessonPrompt(lesson),
+        "Find a X-Wing: remove what it removes (or enter what it places), then Check figures.");
 }
 
 // The givens are the puzzle's, the earlier figures the player's, the earlier removals switched
@@ -100,17 +106,26 @@ TEST_F(LessonTest, CheckAnswersInItsOrderOfPrecedence) {
     ASSERT_GT(nWrongLate, Cell(7, 5));
     const int dFirst = engine::LowestDigit(start.position.anCandidates[nWrongFirst]);
     const int dLate = engine::HighestDigit(start.position.anCandidates[nWrongLate]);
-    const std::string strFirst = explain::CellName(nWrongFirst) + "<>" + std::to_string(dFirst) + " is not part of this X-Wing.";
-    const std::string strLate = explain::CellName(nWrongLate) + "<>" + std::to_string(dLate) + " is not part of this X-Wing.";
-    const std::string strFigure = explain::CellName(nWrongFirst) + "=" + std::to_string(dFirst) + " is not part of this X-Wing.";
+    const std::string strFirst = explain::CellName(nWrongFirst) + "<>" + std::to_string(dFirst) +
+                                 " is not part of this X-Wing.";
+    const std::string strLate = explain::CellName(nWrongLate) + "<>" + std::to_string(dLate) +
+                                " is not part of this X-Wing.";
+    const std::string strFigure = explain::CellName(nWrongFirst) + "=" + std::to_string(dFirst) +
+                                  " is not part of this X-Wing.";
     const std::pair<int, int> STEP[] = {{Cell(3, 8), 4}, {Cell(7, 4), 4}, {Cell(7, 5), 4}};
     const CCheckCase CASES[] = {
         {"nothing yet", {}, {}, "0 of 3 found; 3 to go."},
         {"one of three", {STEP[1]}, {}, "1 of 3 found; 2 to go."},
         {"two of three", {STEP[2], STEP[0]}, {}, "2 of 3 found; 1 to go."},
         {"a wrong removal before the step's", {STEP[0], {nWrongFirst, dFirst}}, {}, strFirst},
-        {"the first wrong one in reading order", {{nWrongLate, dLate}, {nWrongFirst, dFirst}}, {}, strFirst},
-        {"a wrong removal after all of the step's", {STEP[0], STEP[1], STEP[2], {nWrongLate, dLate}}, {}, strLate},
+        {"the first wrong one in reading order",
+         {{nWrongLate, dLate}, {nWrongFirst, dFirst}},
+         {},
+         strFirst},
+        {"a wrong removal after all of the step's",
+         {STEP[0], STEP[1], STEP[2], {nWrongLate, dLate}},
+         {},
+         strLate},
         {"a wrong figure", {STEP[0]}, {{nWrongFirst, dFirst}}, strFigure},
         {"all of them", {STEP[0], STEP[1], STEP[2]}, {}, std::string("Found: ") + X_WING_SENTENCE},
     };
@@ -158,7 +173,8 @@ TEST_F(LessonTest, UndoStopsAtThePosition) {
     }
     EXPECT_EQ(nUndone, 2);
     EXPECT_EQ(std::memcmp(doc.m_board.m_aCells, before.m_aCells, sizeof before.m_aCells), 0);
-    EXPECT_EQ(std::memcmp(doc.m_board.m_abEnabled, before.m_abEnabled, sizeof before.m_abEnabled), 0);
+    EXPECT_EQ(std::memcmp(doc.m_board.m_abEnabled, before.m_abEnabled, sizeof before.m_abEnabled),
+              0);
     EXPECT_TRUE(doc.IsLearning());
     EXPECT_EQ(doc.AnswerLesson().strText, "0 of 3 found; 3 to go.");
 }
@@ -175,9 +191,14 @@ TEST_F(LessonTest, SaveAndOpenGiveAPlainGameAtThePosition) {
     ASSERT_TRUE(opened.LoadBytes(bytes));
     EXPECT_FALSE(opened.IsLearning());
     EXPECT_FALSE(opened.CanUndo());
-    EXPECT_EQ(std::memcmp(opened.m_board.m_aCells, doc.m_board.m_aCells, sizeof doc.m_board.m_aCells), 0);
-    EXPECT_EQ(std::memcmp(opened.m_board.m_abGiven, doc.m_board.m_abGiven, sizeof doc.m_board.m_abGiven), 0);
-    EXPECT_EQ(std::memcmp(opened.m_board.m_abEnabled, doc.m_board.m_abEnabled, sizeof doc.m_board.m_abEnabled), 0);
+    EXPECT_EQ(
+        std::memcmp(opened.m_board.m_aCells, doc.m_board.m_aCells, sizeof doc.m_board.m_aCells), 0);
+    EXPECT_EQ(
+        std::memcmp(opened.m_board.m_abGiven, doc.m_board.m_abGiven, sizeof doc.m_board.m_abGiven),
+        0);
+    EXPECT_EQ(std::memcmp(opened.m_board.m_abEnabled, doc.m_board.m_abEnabled,
+                          sizeof doc.m_board.m_abEnabled),
+              0);
 
     // Opening the file into the learning game itself ends its lesson too.
     ASSERT_TRUE(doc.LoadBytes(bytes));

@@ -1,10 +1,12 @@
 // Game, "Practise a Technique...", "Start at the step": the game starts just before the
 // technique's first step, the status bar says what to find, Check answers about the step (and
 // the screen reader hears each answer), Hint shows that step, and once found the game is plain.
+#include "create/learn.h"
+
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
-#include <wx/radiobut.h>
 #include <wx/choice.h>
+#include <wx/radiobut.h>
 #include <wx/spinctrl.h>
 #include <wx/statusbr.h>
 
@@ -17,7 +19,6 @@
 #include "app/frame_main.h"
 #include "app/wx_doc_sudoku.h"
 #include "cells/shield_globals.h"
-#include "create/learn.h"
 #include "document/doc_sudoku.h"
 #include "explain/step_text.h"
 #include "harness.h"
@@ -41,19 +42,24 @@ public:
     std::vector<std::string> astr;
 
 private:
-    static void OnText(AtkObject*, const char* szText, CAnnouncements* pLog) { pLog->astr.push_back(szText ? szText : ""); }
+    static void OnText(AtkObject*, const char* szText, CAnnouncements* pLog) {
+        pLog->astr.push_back(szText ? szText : "");
+    }
     AtkObject* m_pAccessible;
     gulong m_nHandler;
 };
 
 int EntryOf(wxChoice* pChoice, const std::string& strName) {
     for (unsigned i = 0; i < pChoice->GetCount(); ++i)
-        if (std::string(pChoice->GetString(i).utf8_str()).find(": " + strName + " (") != std::string::npos)
+        if (std::string(pChoice->GetString(i).utf8_str()).find(": " + strName + " (") !=
+            std::string::npos)
             return static_cast<int>(i);
     return -1;
 }
 
-std::string Status() { return std::string(Frame().GetStatusBar()->GetStatusText(0).utf8_str()); }
+std::string Status() {
+    return std::string(Frame().GetStatusBar()->GetStatusText(0).utf8_str());
+}
 
 std::string CheckAnswer() {
     SendCommand(ID_GAME_CHECK);
@@ -85,7 +91,8 @@ void StartLearning(const std::string& strTechnique) {
 // The puzzle's givens and where its path first needs the technique.
 create::CLessonStart StartOfGame(explain::ETechnique eTechnique) {
     int anGivens[81];
-    for (int i = 0; i < 81; ++i) anGivens[i] = Doc().m_board.m_abGiven[i] ? Doc().m_board.m_aCells[i] : 0;
+    for (int i = 0; i < 81; ++i)
+        anGivens[i] = Doc().m_board.m_abGiven[i] ? Doc().m_board.m_aCells[i] : 0;
     std::optional<create::CLessonStart> start = create::LessonStart(anGivens, eTechnique);
     EXPECT_TRUE(start);
     return start ? *start : create::CLessonStart{};
@@ -98,16 +105,20 @@ TEST(LearningGame, StartsAtTheStepAndChecksAnswerAboutIt) {
     const create::CLessonStart start = StartOfGame(explain::ETechnique::X_WING);
     const explain::CStep& step = start.step;
     // The position before the step, candidates shown, nothing to undo, not modified.
-    for (int i = 0; i < 81; ++i) ASSERT_EQ(Doc().m_board.m_aCells[i], start.position.anFigures[i]) << i;
+    for (int i = 0; i < 81; ++i)
+        ASSERT_EQ(Doc().m_board.m_aCells[i], start.position.anFigures[i]) << i;
     EXPECT_TRUE(g_bShowCandidates);
     EXPECT_FALSE(Doc().CanUndo());
     EXPECT_FALSE(WxDoc().IsModified());
     EXPECT_FALSE(Doc().m_bConfigure);
-    EXPECT_EQ(Status(), "Find a X-Wing: remove what it removes (or enter what it places), then Check figures.");
+    EXPECT_EQ(
+        Status(),
+        "Find a X-Wing: remove what it removes (or enter what it places), then Check figures.");
 
     CAnnouncements said(Frame().GetStatusBar());
     const int nAll = static_cast<int>(step.eliminate.size() + step.place.size());
-    const std::string strNone = "0 of " + std::to_string(nAll) + " found; " + std::to_string(nAll) + " to go.";
+    const std::string strNone =
+        "0 of " + std::to_string(nAll) + " found; " + std::to_string(nAll) + " to go.";
     EXPECT_EQ(CheckAnswer(), strNone);
     // The same answer again: the pane stays, the screen reader hears it again.
     EXPECT_EQ(CheckAnswer(), strNone);
@@ -118,7 +129,8 @@ TEST(LearningGame, StartsAtTheStepAndChecksAnswerAboutIt) {
     for (int c = 0; c < 81 && !nDigit; ++c)
         for (int d = 1; d <= 9 && !nDigit; ++d)
             if ((start.position.anCandidates[c] & engine::BitOf(d)) &&
-                std::find(step.eliminate.begin(), step.eliminate.end(), explain::CCandidate{c, d}) == step.eliminate.end()) {
+                std::find(step.eliminate.begin(), step.eliminate.end(),
+                          explain::CCandidate{c, d}) == step.eliminate.end()) {
                 nCell = c;
                 nDigit = d;
             }
@@ -135,11 +147,14 @@ TEST(LearningGame, StartsAtTheStepAndChecksAnswerAboutIt) {
     EXPECT_TRUE(Doc().IsLearning());
 
     // The first of the step's removals, then all of them.
-    Doc().SetCandidate(step.eliminate[0].nCell / 9, step.eliminate[0].nCell % 9, step.eliminate[0].nDigit, false);
+    Doc().SetCandidate(step.eliminate[0].nCell / 9, step.eliminate[0].nCell % 9,
+                       step.eliminate[0].nDigit, false);
     if (nAll > 1) {
-        EXPECT_EQ(CheckAnswer(), "1 of " + std::to_string(nAll) + " found; " + std::to_string(nAll - 1) + " to go.");
+        EXPECT_EQ(CheckAnswer(), "1 of " + std::to_string(nAll) + " found; " +
+                                     std::to_string(nAll - 1) + " to go.");
     }
-    for (const explain::CCandidate& gone : step.eliminate) Doc().SetCandidate(gone.nCell / 9, gone.nCell % 9, gone.nDigit, false);
+    for (const explain::CCandidate& gone : step.eliminate)
+        Doc().SetCandidate(gone.nCell / 9, gone.nCell % 9, gone.nDigit, false);
     const std::string strFound = "Found: " + explain::Sentence(step);
     SendCommand(ID_GAME_CHECK);
     Pump();
@@ -165,7 +180,8 @@ TEST(LearningGame, HintShowsTheStepToFind) {
     SendCommand(ID_GAME_CHECK);
     Pump();
     // The whole answer; the pane may show it cut to its width.
-    EXPECT_EQ(std::string(View().HelpStatus().utf8_str()), "Found: " + explain::Sentence(start.step));
+    EXPECT_EQ(std::string(View().HelpStatus().utf8_str()),
+              "Found: " + explain::Sentence(start.step));
     EXPECT_FALSE(Doc().IsLearning());
 }
 
