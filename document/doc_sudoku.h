@@ -138,7 +138,6 @@ public:
     // stops there); the lesson holds until Check finds its step or another game comes.
     void StartLesson(const CLesson& lesson);
     bool IsLearning() const { return m_lesson.has_value(); }
-    const CLesson* Lesson() const { return m_lesson ? &*m_lesson : nullptr; }
     // Check in a learning game; once the step is found the game goes on as a plain one.
     CLessonAnswer AnswerLesson();
 
