@@ -22,7 +22,7 @@ int ToTenths(double f) { return static_cast<int>(std::lround(f * 10)); }
 
 }  // namespace
 
-CDlgPractise::CDlgPractise(wxWindow* pParent, const create::CRequest& request)
+CDlgPractise::CDlgPractise(wxWindow* pParent, const create::CRequest& request, bool bLearn)
     : wxDialog(pParent, wxID_ANY, "Practise a Technique") {
     // Families in the README's order; within one, the explainer's order.
     wxArrayString aNames;
@@ -48,6 +48,7 @@ CDlgPractise::CDlgPractise(wxWindow* pParent, const create::CRequest& request)
                                    wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_pContains = new wxRadioButton(this, IDC_PRACTISE_CONTAINS, "The technique &appears");
     m_pBand = new wxRadioButton(this, IDC_PRACTISE_BAND, "Any technique, &rating from A to B");
+    m_pLearn = new wxRadioButton(this, IDC_PRACTISE_LEARN, "Start at th&e step");
     pTop->Add(m_pHardest, 0, wxLEFT | wxRIGHT, 10);
     pTop->Add(m_pContains, 0, wxLEFT | wxRIGHT | wxTOP, 10);
     pTop->Add(m_pBand, 0, wxLEFT | wxRIGHT | wxTOP, 10);
@@ -66,6 +67,9 @@ CDlgPractise::CDlgPractise(wxWindow* pParent, const create::CRequest& request)
     m_pTo->SetName("Rating to");
     pBand->Add(m_pTo);
     pTop->Add(pBand, 0, wxLEFT | wxRIGHT | wxTOP, 10);
+    pTop->Add(m_pLearn, 0, wxLEFT | wxRIGHT | wxTOP, 10);
+    // Made with its group, reached by Tab where it stands: after the band.
+    m_pLearn->MoveAfterInTabOrder(m_pTo);
 
     auto* pSymmetry = new wxBoxSizer(wxHORIZONTAL);
     pSymmetry->Add(new wxStaticText(this, wxID_ANY, "&Symmetry:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
@@ -89,21 +93,23 @@ CDlgPractise::CDlgPractise(wxWindow* pParent, const create::CRequest& request)
             if (m_aTechniques[i] == ETechnique::X_WING) nSelection = static_cast<int>(i);
     }
     m_pTechnique->SetSelection(nSelection);
-    (request.eGoal == create::EGoal::HARDEST    ? m_pHardest
+    (bLearn                                     ? m_pLearn
+     : request.eGoal == create::EGoal::HARDEST  ? m_pHardest
      : request.eGoal == create::EGoal::CONTAINS ? m_pContains
                                                 : m_pBand)
         ->SetValue(true);
     EnableForGoal();
 
     Bind(wxEVT_RADIOBUTTON, &CDlgPractise::OnGoal, this, IDC_PRACTISE_HARDEST, IDC_PRACTISE_BAND);
+    Bind(wxEVT_RADIOBUTTON, &CDlgPractise::OnGoal, this, IDC_PRACTISE_LEARN);
     Bind(wxEVT_BUTTON, &CDlgPractise::OnOk, this, wxID_OK);
 }
 
 create::CRequest CDlgPractise::Request() const {
     create::CRequest request;
-    request.eGoal = m_pHardest->GetValue()    ? create::EGoal::HARDEST
-                    : m_pContains->GetValue() ? create::EGoal::CONTAINS
-                                              : create::EGoal::BAND;
+    request.eGoal = m_pHardest->GetValue()                           ? create::EGoal::HARDEST
+                    : m_pContains->GetValue() || m_pLearn->GetValue() ? create::EGoal::CONTAINS
+                                                                     : create::EGoal::BAND;
     const int nSelection = m_pTechnique->GetSelection();
     request.eTechnique = nSelection >= 0 ? m_aTechniques[nSelection] : ETechnique::X_WING;
     request.bBand = request.eGoal == create::EGoal::BAND;
@@ -112,6 +118,8 @@ create::CRequest CDlgPractise::Request() const {
     request.eSymmetry = static_cast<engine::ESymmetry>(m_pSymmetry->GetSelection());
     return request;
 }
+
+bool CDlgPractise::IsLearning() const { return m_pLearn->GetValue(); }
 
 void CDlgPractise::EnableForGoal() {
     const bool bBand = m_pBand->GetValue();

@@ -10,11 +10,15 @@
 
 #include "app/dlg_practise.h"
 #include "app/doc_manager.h"
+#include "app/lesson_of_start.h"
 #include "app/wx_doc_sudoku.h"
+#include "cells/shield_globals.h"
+#include "create/learn.h"
 #include "create/search.h"
 #include "document/puzzle_line.h"
 #include "platform/message_box.h"
 #include "view/commands/extra_command_ids.h"
+#include "view/view_sudoku.h"
 
 namespace {
 
@@ -35,6 +39,11 @@ create::CRequest& LastRequest() {
         return first;
     }();
     return request;
+}
+// And whether it was to start at the step.
+bool& LastLearn() {
+    static bool bLearn = false;
+    return bLearn;
 }
 
 // Runs the search off the window's thread; the progress dialog keeps the window painting.
@@ -63,20 +72,41 @@ create::CSearchResult SearchWithProgress(wxFrame* pFrame, const create::CRequest
     return result;
 }
 
+// The game starts just before the technique's first step, candidates shown, and the status bar
+// says what to look for; Check answers about the step until it is found.
+void StartLearning(wxFrame* pFrame, CDocManagerSuDoKu* pManager, const create::CSearchResult& result,
+                   explain::ETechnique eTechnique) {
+    CWxDocSuDoKu* pDoc = pManager->GetGameDocument();
+    // The search kept the puzzle because its path uses the technique.
+    const std::optional<create::CLessonStart> start = create::LessonStart(result.anGivens, eTechnique);
+    if (!pDoc || !start) return;
+    const CLesson lesson = LessonOf(result.anGivens, *start);
+    pDoc->Game().StartLesson(lesson);
+    pDoc->Modify(false);
+    auto* pView = dynamic_cast<CViewSuDoKu*>(pManager->GetCurrentView());
+    if (pView && !g_bShowCandidates) pView->OnCandidates();
+    pFrame->SetStatusText(wxString::FromUTF8(LessonPrompt(lesson)), 0);
+}
+
 void OnPractise(wxFrame* pFrame, CDocManagerSuDoKu* pManager) {
     CWxDocSuDoKu* pDoc = pManager->GetGameDocument();
     if (!pDoc || pManager->IsBusy()) return;
     // As New and Import do: a modified game is offered for saving before anything else.
     if (!pDoc->OnSaveModified()) return;
-    CDlgPractise dialog(pFrame, LastRequest());
+    CDlgPractise dialog(pFrame, LastRequest(), LastLearn());
     if (dialog.ShowModal() != wxID_OK) return;
     const create::CRequest request = dialog.Request();
     LastRequest() = request;
+    LastLearn() = dialog.IsLearning();
 
     create::CSearchResult result = SearchWithProgress(pFrame, request);
     if (result.eOutcome == create::EOutcome::CANCELLED) return;
     if (result.eOutcome == create::EOutcome::TIMED_OUT) {
         platform::ShowMessage("No puzzle found in " + std::to_string(SEARCH_SECONDS) + " seconds.");
+        return;
+    }
+    if (dialog.IsLearning()) {
+        StartLearning(pFrame, pManager, result, request.eTechnique);
         return;
     }
     // The puzzle comes in as an imported one does: an ordinary game in play mode.

@@ -74,16 +74,16 @@ int RunGenerate(const std::vector<std::string>& args) {
     std::string strError;
     engine::ESymmetry eKind = engine::ESymmetry::NONE;
     if (!options.Parse(args, {{"rating", true}, {"symmetric", false}, {"symmetry", true}, {"seconds", true},
-                              {"count", true}, {"seed", true}, {"technique", true}, {"contains", true},
+                              {"count", true}, {"seed", true}, {"technique", true}, {"contains", true}, {"learn", true},
                               {"se", true}, {"threads", true}}))
         return UsageError(options.Error());
     if (!CheckNoFiles(options, &strError) || !SymmetryOption(options, &eKind, &strError)) return UsageError(strError);
     if (AsksForOrder(options)) {
         if (options.Has("rating"))
-            return UsageError("'--rating' is the plain generator's; with --technique, --contains or --se use --se");
+            return UsageError("'--rating' is the plain generator's; with --technique, --contains, --learn or --se use --se");
         return RunGenerateOrder(options, eKind);
     }
-    if (options.Has("threads")) return UsageError("'--threads' needs --technique, --contains or --se");
+    if (options.Has("threads")) return UsageError("'--threads' needs --technique, --contains, --learn or --se");
     if (!options.IntValue("rating", 4, 1, 7, &nRating) ||
         !options.IntValue("seconds", 10, 0, 86400, &nSeconds) ||
         !options.IntValue("count", 1, 1, 1000000000, &nCount) || !SeedOption(options, &nSeed))
@@ -246,7 +246,7 @@ void AddGenerateCommands(std::vector<Command>& commands) {
     commands.push_back(
         {"generate",
          "[--rating R] [--symmetric | --symmetry KIND] [--seconds S] [--count K] [--seed X] "
-         "[--technique NAME | --contains NAME] [--se A-B] [--threads T]",
+         "[--technique NAME | --contains NAME | --learn NAME] [--se A-B] [--threads T]",
          "Creates K puzzles (default 1), each the best of S seconds of generating (default 10):\n"
          "the highest score among those rated at most R (1..7, 7 for \"6+\"; default 4).\n"
          "Prints '<puzzle> <rating> <score>' per puzzle, '.' for empty cells. With\n"
@@ -264,7 +264,10 @@ void AddGenerateCommands(std::vector<Command>& commands) {
          "line is '<puzzle> <rating> <hardest technique>', S is the longest search for each\n"
          "puzzle (default 60; 'error: no puzzle found in S s' and exit status 1 when it runs\n"
          "out), T the threads (default every core) and --seed, allowed only on one thread\n"
-         "(the default with --seed), makes the same puzzles on every run. --rating is refused.\n",
+         "(the default with --seed), makes the same puzzles on every run. --rating is refused.\n"
+         "--learn NAME: the puzzles of --contains NAME, each followed by a second line, the\n"
+         "position just before the technique's first step: 81 groups separated by single\n"
+         "spaces, each a cell's figure or its candidates in ascending order.\n",
          RunGenerate});
     commands.push_back(
         {"batch", "[--puzzles N] [--threads T] [--seed X] [--symmetric] [--dir D]",

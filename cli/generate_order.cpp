@@ -4,6 +4,7 @@
 #include <string>
 #include <thread>
 
+#include "create/learn.h"
 #include "create/search.h"
 #include "document/puzzle_line.h"
 
@@ -51,10 +52,26 @@ bool ParseTechnique(const std::string& strName, create::CRequest& request, std::
 
 std::string Tenths(int n) { return std::to_string(n / 10) + "." + std::to_string(n % 10); }
 
+// The position as 81 groups separated by single spaces: a cell's figure, or its candidates in
+// ascending order.
+std::string PositionGroups(const explain::CPosition& position) {
+    std::string strLine;
+    for (int nCell = 0; nCell < 81; ++nCell) {
+        if (nCell > 0) strLine += ' ';
+        if (position.anFigures[nCell] != 0) {
+            strLine += static_cast<char>('0' + position.anFigures[nCell]);
+            continue;
+        }
+        for (int d = 1; d <= 9; ++d)
+            if (position.anCandidates[nCell] & engine::BitOf(d)) strLine += static_cast<char>('0' + d);
+    }
+    return strLine;
+}
+
 }  // namespace
 
 bool AsksForOrder(const COptions& options) {
-    return options.Has("technique") || options.Has("contains") || options.Has("se");
+    return options.Has("technique") || options.Has("contains") || options.Has("learn") || options.Has("se");
 }
 
 int RunGenerateOrder(COptions& options, engine::ESymmetry eKind) {
@@ -62,7 +79,14 @@ int RunGenerateOrder(COptions& options, engine::ESymmetry eKind) {
     std::string strError;
     if (options.Has("technique") && options.Has("contains"))
         return UsageError("give either '--technique' or '--contains', not both");
-    if (options.Has("technique")) {
+    if (options.Has("learn") && (options.Has("technique") || options.Has("contains")))
+        return UsageError("'--learn' asks what '--contains' asks: give it without '--technique' or '--contains'");
+    // --learn asks what --contains does, and prints where the technique is first needed.
+    const bool bLearn = options.Has("learn");
+    if (bLearn) {
+        request.eGoal = create::EGoal::CONTAINS;
+        if (!ParseTechnique(options.Value("learn"), request, &strError)) return UsageError(strError);
+    } else if (options.Has("technique")) {
         request.eGoal = create::EGoal::HARDEST;
         if (!ParseTechnique(options.Value("technique"), request, &strError)) return UsageError(strError);
     } else if (options.Has("contains")) {
@@ -96,6 +120,11 @@ int RunGenerateOrder(COptions& options, engine::ESymmetry eKind) {
         }
         std::printf("%s %s %s\n", FormatCells(result.anGivens).c_str(), Tenths(result.match.nRating).c_str(),
                     std::string(explain::TechniqueName(result.match.eHardest)).c_str());
+        if (bLearn) {
+            // The search's puzzle uses the technique, so its path reaches it.
+            const std::optional<create::CLessonStart> start = create::LessonStart(result.anGivens, request.eTechnique);
+            std::printf("%s\n", start ? PositionGroups(start->position).c_str() : "");
+        }
         std::fflush(stdout);
     }
     return EXIT_OK;

@@ -33,6 +33,8 @@ void CDocSuDoKu::RemoveObserver(IDocObserver* pObserver) {
 }
 
 void CDocSuDoKu::UpdateAllViews(int nHint) {
+    // Another game, or the player's figures all erased: the step to find is gone with the start.
+    if (nHint == HINT_NEW_GAME || nHint == HINT_PUZZLE_LOADED || nHint == HINT_ERASE_ALL) m_lesson.reset();
     // A copy, so that an observer may come or go while the hint is delivered.
     std::vector<IDocObserver*> observers = m_observers;
     for (IDocObserver* pObserver : observers) pObserver->OnDocumentUpdate(nHint);
@@ -124,7 +126,10 @@ void CDocSuDoKu::SetCandidate(int nRow, int nCol, int nDigit, bool bEnable) {
 void CDocSuDoKu::SetConfigureMode(bool bConfigure) {
     if (m_bBusy) return;
     m_bConfigure = bConfigure;
-    if (bConfigure) return;
+    if (bConfigure) {
+        m_lesson.reset();
+        return;
+    }
     m_board.Solve();
     RefreshProperties();
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "document/doc_hooks.h"
 #include "document/doc_observer.h"
 #include "document/doc_settings.h"
+#include "document/lesson.h"
 #include "document/move.h"
 #include "document/position_text.h"
 #include "engine/board.h"
@@ -131,6 +133,14 @@ public:
     // The solver's address with this puzzle, or "" when the puzzle has not exactly one solution.
     std::string OnlineSolverAddress() const;
 
+    // --- Learning games (document/lesson.h) ---
+    // A new game at the lesson's position, as LoadPosition leaves one (empty history, so Undo
+    // stops there); the lesson holds until Check finds its step or another game comes.
+    void StartLesson(const CLesson& lesson);
+    bool IsLearning() const { return m_lesson.has_value(); }
+    // Check in a learning game; once the step is found the game goes on as a plain one.
+    CLessonAnswer AnswerLesson();
+
     // --- Puzzle creation ---
     int CreatePuzzle(int nMaxRating, bool bAnnounce);
     // 140000 puzzles on worker threads, the best 200 of each rating into file0.txt .. file9.txt
@@ -157,4 +167,5 @@ protected:
     CDocSettings m_settings;
     std::vector<IDocObserver*> m_observers;
     IDocHooks* m_pHooks = nullptr;
+    std::optional<CLesson> m_lesson;
 };

@@ -352,6 +352,10 @@ void CViewSuDoKu::ShowExplainWindow(const std::string& strText) {
 
 void CViewSuDoKu::OnCheckFigures() {
     if (!CanHelpPlayer()) return;
+    if (GetGame()->IsLearning()) {
+        CheckLesson();
+        return;
+    }
     const CBoard& board = GetGame()->m_board;
     ClearHelpMarks();
     int nWrong = 0;

@@ -228,7 +228,8 @@ public:
     // Game > Explain Puzzle: the steps from the board as the player has it to the end, with the
     // rating, in a window that only reads.
     void OnExplainPuzzle();
-    // Marks every figure of the player's that differs from the solution, until the next move.
+    // Marks every figure of the player's that differs from the solution, until the next move; in
+    // a learning game, answers about the step to find instead (view_lesson.cpp).
     void OnCheckFigures();
     // A move, undo, redo, another game or the mode changed: the marks of Hint and Check go.
     void ClearHelpMarks();
@@ -275,6 +276,8 @@ private:
     void OnHintFound(const std::optional<explain::CStep>& step);
     void TakeHintStep();
     void ShowExplainWindow(const std::string& strText);
+    // Check in a learning game: what the player has of the step, said in the status bar.
+    void CheckLesson();
     void GiveOneFigure();
     // The marks of m_hint and m_abWrong into the cell windows, the unit's band into the view.
     void PushHelpMarks();
