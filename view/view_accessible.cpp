@@ -44,11 +44,33 @@ void CViewSuDoKu::UpdateAccessibility() {
     CDocSuDoKu* pGame = GetGame();
     // A creation run rewrites the property lines at every pass: its end brings them up to date.
     if (!pGame || !m_pCanvas || !m_aShield[0] || pGame->IsBusy()) return;
+    // Every move is followed by an idle time before the next command: Undo and Redo find here
+    // where the history stood before them.
+    m_nSpokenHistoryPos = pGame->m_nHistoryPos;
     for (int nCell = 0; nCell < 81; ++nCell)
         platform::SetAccessibleName(m_aShield[nCell], CellAccessibleName(CellFacts(nCell)));
     std::vector<std::string> astrLines;
     for (int i = 0; i < pGame->GetPropertyCount(); ++i) astrLines.push_back(pGame->GetProperty(i));
     platform::SetAccessibleDescription(m_pCanvas, BoardAccessibleDescription(astrLines));
+}
+
+void CViewSuDoKu::SpeakCell(int nCell, const std::string& strBefore) {
+    if (!m_pCanvas || !m_aShield[0] || nCell < 0 || nCell >= 81) return;
+    UpdateAccessibility();
+    platform::Announce(m_pCanvas, strBefore + CellAccessibleName(CellFacts(nCell)));
+}
+
+void CViewSuDoKu::SpeakHistoryStep() {
+    const CDocSuDoKu* pGame = GetGame();
+    if (!pGame) return;
+    const int nWas = m_nSpokenHistoryPos;
+    // One step back leaves the undone move at the new position, one step on just below it.
+    const int nPos = pGame->m_nHistoryPos;
+    const bool bUndone = nPos == nWas - 1, bRedone = nPos == nWas + 1;
+    if (!bUndone && !bRedone) return;
+    const CMove& move = pGame->m_aHistory[bUndone ? nPos : nPos - 1];
+    if (move.m_nRow < 0 || move.m_nCol < 0) return;
+    SpeakCell(9 * move.m_nRow + move.m_nCol, bUndone ? "Undone: " : "Redone: ");
 }
 
 void CViewSuDoKu::AnnounceKeyCursor() {

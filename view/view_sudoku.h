@@ -197,7 +197,8 @@ public:
     // Only in play mode, with the board free and a puzzle of exactly one solution.
     bool CanPause() const;
     void OnPause();
-    void Resume();
+    // bSay: the player goes on (a key, a click, Pause again), and hears so.
+    void Resume(bool bSay = false);
 
     // --- The end of a game (view_solved.cpp) ---
     // Every figure in the highlight colour from the moment the board is solved until the next
@@ -305,6 +306,12 @@ private:
     void InitAccessibility();
     // Tells the screen reader the cursor's cell is the active one.
     void AnnounceKeyCursor();
+    // The square's name as it is now, spoken at once with strBefore ahead of it ("Undone: "):
+    // what a move did, for a listener who cannot see it.
+    void SpeakCell(int nCell, const std::string& strBefore = std::string());
+    // Undo and Redo: the square the history's step changed, told with the step's word.
+    void SpeakHistoryStep();
+    int m_nSpokenHistoryPos = 0;  // the history position when the names were last brought up to date
     // The conflict flags from the board's figures, pushed into the cell windows.
     void PushConflicts();
 
