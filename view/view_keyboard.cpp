@@ -77,7 +77,7 @@ bool CViewSuDoKu::OnKeyDown(int nKeyCode, bool bShift, bool bOtherModifiers) {
     // Any key but a modifier on its own ends a pause, and only that.
     if (m_bPaused) {
         if (IsModifierKey(nKeyCode)) return false;
-        Resume();
+        Resume(true);
         return true;
     }
     // While a creation run or a flight goes on, the board is not the player's.
@@ -87,7 +87,14 @@ bool CViewSuDoKu::OnKeyDown(int nKeyCode, bool bShift, bool bOtherModifiers) {
 
     const CStep step = StepOfKey(nKeyCode);
     if (step.nRow != 0 || step.nCol != 0) {
-        const int nRow = Wrap(m_nKeyRow + step.nRow), nCol = Wrap(m_nKeyCol + step.nCol);
+        // Left and Right read the board as lines of text: past a row's end to the next row's
+        // start, and from the last square to the first; Up and Down wrap within the column.
+        int nRow = Wrap(m_nKeyRow + step.nRow), nCol = Wrap(m_nKeyCol + step.nCol);
+        if (step.nCol != 0) {
+            const int nCell = (KeyCursorCell() + step.nCol + 81) % 81;
+            nRow = nCell / 9;
+            nCol = nCell % 9;
+        }
         if (bShift) {
             KeyExtendSelection(nRow, nCol);
         } else {

@@ -316,7 +316,7 @@ TEST(ScreenReader, TheCursorsMovesMakeItsCellTheActiveOne) {
     Key(WXK_LEFT);
     Key(WXK_LEFT);
     EXPECT_EQ((std::vector<std::string>{"Row 1, column 2: 3, given", "Row 2, column 2: empty",
-                                        "Row 2, column 1: 6, given", "Row 2, column 9: empty"}),
+                                        "Row 2, column 1: 6, given", "Row 1, column 9: empty"}),
               log.astr);
     // Typing a figure leaves the cursor where it is; the name changes instead.
     log.astr.clear();
