@@ -300,6 +300,7 @@ void CViewSuDoKu::EnterFigure(int nCell, int nDigit) {
     RefreshCandidates();
     InvalidateView(true);
     if (nDigit == 0) SpeakCell(nCell);
+    m_nSpokenHistoryPos = pGame->m_nHistoryPos;
 }
 
 void CViewSuDoKu::SwitchCandidate(int nCell, int nDigit, bool bEnable) {
@@ -329,6 +330,7 @@ void CViewSuDoKu::SwitchCandidate(int nCell, int nDigit, bool bEnable) {
     for (int nOther = 0; nOther < 81; ++nOther)
         if (nOther == nCell || m_aShield[nOther]->m_bPressed) PushCell(nOther, false);
     SpeakCell(nCell);
+    m_nSpokenHistoryPos = pGame->m_nHistoryPos;
 }
 
 void CViewSuDoKu::OnCellReserved(int, int) {}

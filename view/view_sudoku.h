@@ -311,7 +311,10 @@ private:
     void SpeakCell(int nCell, const std::string& strBefore = std::string());
     // Undo and Redo: the square the history's step changed, told with the step's word.
     void SpeakHistoryStep();
-    int m_nSpokenHistoryPos = 0;  // the history position when the names were last brought up to date
+    // Ctrl+Alt+R, C and B: the cursor's row, column or box (ID_SPEAK_ROW...) in one line.
+    void SpeakUnit(int nId);
+    // Where the history stood after the last move or when the names were last brought up to date.
+    int m_nSpokenHistoryPos = 0;
     // The conflict flags from the board's figures, pushed into the cell windows.
     void PushConflicts();
 

@@ -347,5 +347,5 @@ TEST(Keys, CtrlYAndCtrlShiftZRedo) {
     sim.Char('Z', wxMOD_CONTROL | wxMOD_SHIFT);
     EXPECT_TRUE(PumpUntil([] { return !Doc().CanRedo(); }, 3000));
     EXPECT_EQ(5, Doc().m_board.m_aCells[0]);
-    EXPECT_EQ("&Redo", Frame().GetMenuBar()->FindItem(ID_EDIT_REDO)->GetItemLabel());
+    EXPECT_EQ("&Redo\tCtrl+Y", Frame().GetMenuBar()->FindItem(ID_EDIT_REDO)->GetItemLabel());
 }
