@@ -274,6 +274,27 @@ TEST(EndToEndOrca, AWholeGameByKeysIsHeardFromTheStartToSolved) {
     ASSERT_TRUE(orca.Keys({std::string("shift+") + cCandidate}));
     said(strName);
 
+    // The cursor's row, column and box in one go each.
+    auto unit = [&](const std::string& strUnit, const std::vector<int>& aCells) {
+        std::string str = strUnit + ":";
+        for (size_t i = 0; i < aCells.size(); ++i)
+            str += (i ? ", " : " ") +
+                   (strBoard[aCells[i]] == '0' ? std::string("empty") : std::string(1, strBoard[aCells[i]]));
+        return str;
+    };
+    std::vector<int> aRow, aColumn, aBox;
+    for (int i = 0; i < 9; ++i) {
+        aRow.push_back(nCursor / 9 * 9 + i);
+        aColumn.push_back(9 * i + nCursor % 9);
+        aBox.push_back(27 * (nCursor / 27) + 3 * (nCursor % 9 / 3) + 9 * (i / 3) + i % 3);
+    }
+    ASSERT_TRUE(orca.Keys({"ctrl+alt+r"}));
+    said(unit("Row " + std::to_string(nCursor / 9 + 1), aRow));
+    ASSERT_TRUE(orca.Keys({"ctrl+alt+c"}));
+    said(unit("Column " + std::to_string(nCursor % 9 + 1), aColumn));
+    ASSERT_TRUE(orca.Keys({"ctrl+alt+b"}));
+    said(unit("Box " + std::to_string(nCursor / 27 * 3 + nCursor % 9 / 3 + 1), aBox));
+
     // Check figures from the menu, the pause and going on.
     ASSERT_TRUE(orca.Menu('g', {"c"}));
     said("All figures agree with the solution");
