@@ -67,8 +67,13 @@ CCellFacts CViewSuDoKu::CellFacts(int nCell) const {
 
 void CViewSuDoKu::UpdateAccessibility() {
     CDocSuDoKu* pGame = GetGame();
-    // A creation run rewrites the property lines at every pass: its end brings them up to date.
-    if (!pGame || !m_pCanvas || !m_aShield[0] || pGame->IsBusy()) return;
+    if (!pGame || !m_pCanvas || !m_aShield[0]) return;
+    // A creation run rewrites the property lines at every pass: the board says once what goes
+    // on, and the run's end brings names and lines up to date.
+    if (pGame->IsBusy()) {
+        platform::SetAccessibleDescription(m_pCanvas, "Creating a puzzle");
+        return;
+    }
     // Undo and Redo find here where the history stood before them (also after a hint's step,
     // which an idle time follows before the next command).
     m_nSpokenHistoryPos = pGame->m_nHistoryPos;

@@ -259,11 +259,15 @@ void CViewSuDoKu::KeyErase() {
 
 // As Shift-clicks: the cell left and the cell reached are both pressed (only while candidates
 // are shown, as a click presses only then); the cursor moves along, now shown.
+// Both are pressed before the cursor moves, so that the reader, told of the move, reads the
+// reached cell's name with "pressed" in it.
 void CViewSuDoKu::KeyExtendSelection(int nRow, int nCol) {
     const int nFrom = KeyCursorCell();
-    MoveKeyCursor(nRow, nCol, true);
-    if (!g_bShowCandidates) return;
-    for (int nCell : {nFrom, KeyCursorCell()}) {
+    if (!g_bShowCandidates) {
+        MoveKeyCursor(nRow, nCol, true);
+        return;
+    }
+    for (int nCell : {nFrom, 9 * nRow + nCol}) {
         CWndShield* pShield = m_aShield[nCell];
         if (GetGame()->m_board.m_abGiven[nCell] || pShield->m_bPressed) continue;
         pShield->m_bPressed = true;
@@ -271,6 +275,7 @@ void CViewSuDoKu::KeyExtendSelection(int nRow, int nCol) {
         pShield->Refresh(false);
         OnCellPress(pShield->GetId(), true, true);
     }
+    MoveKeyCursor(nRow, nCol, true);
 }
 
 void CViewSuDoKu::KeyReleaseSelection() {

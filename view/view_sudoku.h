@@ -48,6 +48,7 @@ private:
     // With NUMORA_TRACE_STARTUP set, the first paint writes its wall-clock time to stderr.
     static void ReportFirstPaint();
     CViewSuDoKu* m_pView;
+    unsigned long m_nFocusHook = 0;  // platform::OnAccessibleFocus's
 };
 
 // Ways a figure is drawn on the board and in the palette.
@@ -252,6 +253,9 @@ public:
     // The cells' names and the board's description brought up to date; the canvas calls it
     // when the program falls idle.
     void UpdateAccessibility();
+    // Tells the screen reader the cursor's cell is the active one (when the cursor moved, and
+    // when the board gets the focus back).
+    void AnnounceKeyCursor();
     // The Menu key and Shift+F10 with the keyboard cursor shown: what a right click on the
     // centre of the cursor's square opens. False leaves the key to the view's own menu.
     bool OpenCursorMenu();
@@ -304,8 +308,6 @@ private:
     void DrawKeyCursor(wxDC& dc) const;
     void PushSolvedMark();
     void InitAccessibility();
-    // Tells the screen reader the cursor's cell is the active one.
-    void AnnounceKeyCursor();
     // The square's name as it is now, spoken at once with strBefore ahead of it ("Undone: "):
     // what a move did, for a listener who cannot see it.
     void SpeakCell(int nCell, const std::string& strBefore = std::string());

@@ -6,6 +6,8 @@
 #include <wx/window.h>
 
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <string>
 
 namespace platform {
@@ -27,6 +29,8 @@ AtkRole ToAtk(EAccessibleRole eRole) {
             return ATK_ROLE_STATUSBAR;
         case EAccessibleRole::Link:
             return ATK_ROLE_LINK;
+        case EAccessibleRole::Dialog:
+            return ATK_ROLE_DIALOG;
     }
     return ATK_ROLE_UNKNOWN;
 }
@@ -86,6 +90,32 @@ void SetActiveDescendant(wxWindow* pParent, wxWindow* pChild) {
     AtkObject* pChildAccessible = AccessibleOf(pChild);
     if (pParentAccessible && pChildAccessible)
         g_signal_emit_by_name(pParentAccessible, "active-descendant-changed", pChildAccessible);
+}
+
+namespace {
+
+void OnStateChange(AtkObject*, const char* szState, gboolean bSet, gpointer pData) {
+    if (bSet && szState && std::strcmp(szState, "focused") == 0)
+        (*static_cast<std::function<void()>*>(pData))();
+}
+
+void DeleteFunction(gpointer pData, GClosure*) {
+    delete static_cast<std::function<void()>*>(pData);
+}
+
+}  // namespace
+
+unsigned long OnAccessibleFocus(wxWindow* pWindow, std::function<void()> fnFocused) {
+    AtkObject* pAccessible = AccessibleOf(pWindow);
+    if (!pAccessible) return 0;
+    return g_signal_connect_data(pAccessible, "state-change", G_CALLBACK(OnStateChange),
+                                 new std::function<void()>(std::move(fnFocused)), DeleteFunction,
+                                 GConnectFlags(0));
+}
+
+void StopOnAccessibleFocus(wxWindow* pWindow, unsigned long nId) {
+    AtkObject* pAccessible = AccessibleOf(pWindow);
+    if (pAccessible && nId != 0) g_signal_handler_disconnect(pAccessible, nId);
 }
 
 void Announce(wxWindow* pWindow, const std::string& strText) {

@@ -216,7 +216,13 @@ TEST(ScreenReader, NamesFollowMovesUndoCandidatesAndPresses) {
     Key('2', wxMOD_SHIFT);
     Pump();
     EXPECT_EQ("Row 1, column 3: empty, candidates 1 4", CellName(2)) << "switched off";
-    Key(WXK_RIGHT, wxMOD_SHIFT);
+    {
+        // The reached cell is pressed before the reader hears of the move.
+        CSignalLog moves(View().GetCanvas(), "active-descendant-changed", true);
+        Key(WXK_RIGHT, wxMOD_SHIFT);
+        EXPECT_EQ(std::vector<std::string>{"Row 1, column 4: empty, candidates 2 6, pressed"},
+                  moves.astr);
+    }
     Pump();
     EXPECT_EQ("Row 1, column 3: empty, candidates 1 4, pressed", CellName(2));
     EXPECT_EQ("Row 1, column 4: empty, candidates 2 6, pressed", CellName(3));
