@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -132,16 +133,27 @@ public:
     // The first line Orca says from now on (lines said before and already waited past are not
     // looked at again) that fnMatch accepts, within the time; the lines before it are passed.
     std::optional<std::string> WaitSaid(const CMatch& fnMatch, int nTimeoutMs = 20000) {
+        return WaitSaidFrom(m_nSeen, fnMatch, nTimeoutMs);
+    }
+    // The same from the nFrom-th line said, for lines whose order with others is not fixed.
+    std::optional<std::string> WaitSaidFrom(size_t nFrom, const CMatch& fnMatch,
+                                            int nTimeoutMs = 20000) {
         std::optional<std::string> found;
         CSession::WaitUntil(
             [&] {
                 ReadLog();
-                for (; m_nSeen < m_astrSpoken.size() && !found; ++m_nSeen)
-                    if (fnMatch(m_astrSpoken[m_nSeen])) found = m_astrSpoken[m_nSeen];
+                for (; nFrom < m_astrSpoken.size() && !found; ++nFrom)
+                    if (fnMatch(m_astrSpoken[nFrom])) found = m_astrSpoken[nFrom];
                 return found.has_value();
             },
             nTimeoutMs);
+        if (found) m_nSeen = std::max(m_nSeen, nFrom);
         return found;
+    }
+    // How many lines were said so far.
+    size_t Mark() {
+        ReadLog();
+        return m_astrSpoken.size();
     }
     bool WaitSaidExactly(const std::string& strText) {
         return WaitSaid([&](const std::string& str) { return SaysExactly(str, strText); }).has_value();
@@ -295,9 +307,13 @@ TEST(EndToEndOrca, AWholeGameByKeysIsHeardFromTheStartToSolved) {
     ASSERT_TRUE(orca.Keys({"ctrl+alt+b"}));
     said(unit("Box " + std::to_string(nCursor / 27 * 3 + nCursor % 9 / 3 + 1), aBox));
 
-    // Check figures from the menu, the pause and going on.
+    // Check figures from the menu; the board, when it has the focus back, names the cursor's
+    // square. Then the pause and going on.
+    const size_t nBeforeMenu = orca.Mark();
     ASSERT_TRUE(orca.Menu('g', {"c"}));
     said("All figures agree with the solution");
+    EXPECT_TRUE(orca.WaitSaidFrom(nBeforeMenu, [&](const std::string& s) { return SaysExactly(s, strName); }))
+        << "the cursor's square was not named when the menu closed; heard:" << orca.Heard();
     ASSERT_TRUE(orca.Keys({"Pause"}));
     said("Paused: click the board or press a key to go on.");
     ASSERT_TRUE(orca.Keys({"Pause"}));
@@ -323,4 +339,35 @@ TEST(EndToEndOrca, AWholeGameByKeysIsHeardFromTheStartToSolved) {
     EXPECT_GT(nFilled, 40);
     said("Solved!");
     orca.session.ShotMain("solved-by-ear");
+}
+
+// The dialogs as a listener meets them: each read as a dialog with its name, the focus first on
+// the control the player wants (New Game: the rating; About: OK, so that Return closes it), and
+// the board naming the cursor's square when the focus comes back.
+TEST(EndToEndOrca, TheDialogsAreHeardByNameAndGiveTheBoardBackWithItsSquare) {
+    COrcaSession orca;
+    ASSERT_TRUE(orca.Start());
+    auto saidWith = [&](const std::string& strPart) {
+        EXPECT_TRUE(orca.WaitSaid([&](const std::string& s) { return s.find(strPart) != std::string::npos; }))
+            << "nothing said with '" << strPart << "'; heard:" << orca.Heard();
+    };
+    const std::string strSquare = Prefix(1) + "3, given";
+    ASSERT_TRUE(orca.Keys({"Right"}));
+    saidWith(strSquare);
+
+    ASSERT_TRUE(orca.Keys({"ctrl+n"}));
+    saidWith("New Game");
+    saidWith("combo box");
+    ASSERT_TRUE(orca.Keys({"Escape"}));
+    saidWith(strSquare);
+
+    ASSERT_TRUE(orca.Menu('h', {"a"}));
+    // The dialog's name, then the box's texts (the program's name and version).
+    EXPECT_TRUE(orca.WaitSaid([](const std::string& s) {
+        return s.find("About the Numora") != std::string::npos && s.find("version IIIc") != std::string::npos;
+    })) << orca.Heard();
+    EXPECT_TRUE(orca.WaitSaid([](const std::string& s) { return StartsWith(s, "OK"); })) << orca.Heard();
+    ASSERT_TRUE(orca.Keys({"Return"}));
+    saidWith(strSquare);
+    EXPECT_TRUE(CSession::WaitUntil([&] { return !orca.session.WindowTitled("About the Numora"); }, 10000));
 }
