@@ -103,7 +103,14 @@ public:
         for (const char* szFile : {"__init__.py", "orca-customizations.py"})
             std::ofstream(strPrefs + "/" + szFile).flush();
         m_strLog = session.Path("orca.log");
-        if (!orca.Start({strOrca, "--replace", "-u", strPrefs, "--debug-file=" + m_strLog},
+        // Orca's own launcher would refuse to run beside another test's Orca, or kill it: ours
+        // runs on the Python its "#!" line names, which has Orca's modules.
+        std::string strPython;
+        std::getline(std::ifstream(strOrca), strPython);
+        strPython = StartsWith(strPython, "#!") ? strPython.substr(2, strPython.find(' ') - 2)
+                                                : std::string("/usr/bin/python3");
+        if (!orca.Start({strPython, std::string(ORCA_FILES_DIR) + "/start_orca.py",
+                         strPrefs, m_strLog},
                         session.Environment(), session.Path("orca-output.log"))) {
             ADD_FAILURE() << "orca did not start";
             return false;
