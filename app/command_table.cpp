@@ -32,7 +32,7 @@ const std::vector<CMenuLine> g_menuLines = {
     {K::PopupEnd, 0, nullptr},
     {K::Popup, 0, "&Edit"},
     {K::Item, wxID_UNDO, "&Undo\tCtrl+Z"},
-    {K::Item, ID_EDIT_REDO, "&Redo"},
+    {K::Item, ID_EDIT_REDO, "&Redo\tCtrl+Y"},
     {K::Separator, 0, nullptr},
     {K::Item, ID_EDIT_CLEAR_SOLUTION, "&Clear Solution"},
     {K::Item, ID_EDIT_ERASE_ALL, "&Erase All"},
@@ -67,8 +67,7 @@ const std::vector<CMenuLine> g_menuLines = {
     {K::Item, ID_GAME_CHECK, "&Check figures"},
     // Before Pause, so that Pause and Explain Puzzle keep their places from the menu's end.
     {K::Item, ID_GAME_PRACTISE, "Practise a Technique..."},
-    // The Pause key is among the extra accelerators.
-    {K::Check, ID_GAME_PAUSE, "Pause"},
+    {K::Check, ID_GAME_PAUSE, "Pause\tPause"},
     {K::Item, ID_GAME_EXPLAIN, "Explain Puzzle..."},
     {K::PopupEnd, 0, nullptr},
     {K::Popup, 0, "&Help"},
@@ -179,6 +178,9 @@ const std::vector<CCommandInfo> g_commands = {
     {ID_EDIT_COPY_PUZZLE, Handler::Frame, true},
     {ID_EDIT_PASTE_PUZZLE, Handler::Frame, true},
     {ID_GAME_PRACTISE, Handler::Frame, true},
+    {ID_SPEAK_ROW, Handler::View, false},
+    {ID_SPEAK_COLUMN, Handler::View, false},
+    {ID_SPEAK_BOX, Handler::View, false},
 };
 
 std::string Part(int nId, int nPart) {
@@ -276,11 +278,11 @@ std::vector<wxAcceleratorEntry> ExtraAcceleratorEntries() {
         {wxACCEL_SHIFT, WXK_INSERT, wxID_PASTE},
         {wxACCEL_NORMAL, WXK_F6, ID_NEXT_PANE},
         {wxACCEL_SHIFT, WXK_F6, ID_PREV_PANE},
-        // Redo by the usual keys; the menu keeps its text without a key.
-        {wxACCEL_CTRL, 'Y', ID_EDIT_REDO},
+        // Redo's second usual key; the menu shows Ctrl+Y.
         {wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', ID_EDIT_REDO},
-        // Kept off the menu text, which would read "Pause Pause".
-        {wxACCEL_NORMAL, WXK_PAUSE, ID_GAME_PAUSE},
+        {wxACCEL_CTRL | wxACCEL_ALT, 'R', ID_SPEAK_ROW},
+        {wxACCEL_CTRL | wxACCEL_ALT, 'C', ID_SPEAK_COLUMN},
+        {wxACCEL_CTRL | wxACCEL_ALT, 'B', ID_SPEAK_BOX},
     };
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/dialog_units.h"
 #include "app/file_types.h"
+#include "platform/wx/accessible.h"
 
 CDlgImport::CDlgImport(wxWindow* pParent)
     : wxDialog(pParent, wxID_ANY, "Import a Sudoku puzzle") {
@@ -28,6 +29,12 @@ CDlgImport::CDlgImport(wxWindow* pParent)
 
     pText->SetValue(true);
     EnableSource(2);
+    // The radio buttons stand beside the fields as their labels; the reader needs the names.
+    platform::SetAccessibleRole(this, platform::EAccessibleRole::Dialog);
+    platform::SetAccessibleName(m_pFileName, "File name");
+    platform::SetAccessibleName(m_pBrowse, "Choose a file");
+    platform::SetAccessibleName(m_pText, "Puzzle text");
+    m_pText->SetFocus();
 
     Bind(wxEVT_RADIOBUTTON, &CDlgImport::OnFile, this, IDC_IMPORT_FILE);
     Bind(wxEVT_RADIOBUTTON, &CDlgImport::OnText, this, IDC_IMPORT_TEXT);

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 
 #include "app/dialog_units.h"
+#include "platform/wx/accessible.h"
 
 const char* const CDlgNewGame::s_aszRatings[7] = {
     "1. Easy.",
@@ -39,6 +40,13 @@ CDlgNewGame::CDlgNewGame(wxWindow* pParent) : wxDialog(pParent, wxID_ANY, "New G
     pCreate->SetValue(true);
     (void)pManual;
     m_nChoice = 1;
+    platform::SetAccessibleRole(this, platform::EAccessibleRole::Dialog);
+    // GTK gives a shown window's focus to its first control by place, the radio button, and a
+    // combo box takes none before it is realised: the rating gets it once the dialog shows.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown()) CallAfter([this] { m_pComboRating->SetFocus(); });
+    });
 
     Bind(wxEVT_RADIOBUTTON, &CDlgNewGame::OnManual, this, IDC_NEW_MANUAL);
     Bind(wxEVT_RADIOBUTTON, &CDlgNewGame::OnCreate, this, IDC_NEW_CREATE);

@@ -19,6 +19,9 @@ packages=(
   openbox
   # The screen-reader test: a D-Bus session, the accessibility bus and libatspi to read it.
   dbus-daemon at-spi2-core libatspi2.0-dev
+  # The screen reader a blind player hears the program through, run by the end-to-end test of
+  # what is spoken.
+  orca
   fonts-ocr-a fonts-comic-neue fonts-dejavu-core
   clang libclang-rt-14-dev
 )

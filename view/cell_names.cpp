@@ -37,6 +37,16 @@ std::string CellAccessibleName(const CCellFacts& facts) {
     return str;
 }
 
+std::string UnitAccessibleText(const std::string& strUnit, const std::vector<CCellFacts>& aFacts) {
+    std::string str = strUnit + ":";
+    for (size_t i = 0; i < aFacts.size(); ++i) {
+        const CCellFacts& facts = aFacts[i];
+        str += i == 0 ? " " : ", ";
+        str += facts.bHidden ? "hidden" : facts.nFigure ? std::to_string(facts.nFigure) : "empty";
+    }
+    return str;
+}
+
 std::string BoardAccessibleDescription(const std::vector<std::string>& astrLines) {
     std::string str;
     for (size_t i = 0; i < astrLines.size(); ++i) {

@@ -28,6 +28,10 @@ struct CCellFacts {
 // more line here.
 std::string CellAccessibleName(const CCellFacts& facts);
 
+// A whole row, column or box in one line, its squares in reading order: "Row 3: 5, empty, 7",
+// "Box 2: hidden, ..." while paused.
+std::string UnitAccessibleText(const std::string& strUnit, const std::vector<CCellFacts>& aFacts);
+
 // The property lines beside the board as one description: the trimmed lines without the
 // heading, joined ("30 visible cells; 1 unique solution; Rating: 3").
 std::string BoardAccessibleDescription(const std::vector<std::string>& astrLines);

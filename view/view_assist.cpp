@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "cells/shield_colors.h"
@@ -21,6 +22,7 @@
 #include "engine/candidate_masks.h"
 #include "explain/explainer.h"
 #include "explain/step_text.h"
+#include "platform/wx/accessible.h"
 #include "view/explain_window.h"
 #include "view/view_colors.h"
 #include "view/view_sudoku.h"
@@ -310,6 +312,13 @@ void CViewSuDoKu::TakeHintStep() {
         PushCell(gone.nCell, false);
     }
     for (const explain::CCandidate& placed : step.place) EnterFigure(placed.nCell, placed.nDigit);
+    // A placement is told by its square's name; eliminations alone are told here.
+    if (!step.place.empty() || step.eliminate.empty()) return;
+    std::string strSaid = "Removed";
+    for (const explain::CCandidate& gone : step.eliminate)
+        strSaid += (strSaid.size() > 7 ? "; " : ": ") + std::to_string(gone.nDigit) + " from row " +
+                   std::to_string(gone.nCell / 9 + 1) + ", column " + std::to_string(gone.nCell % 9 + 1);
+    platform::Announce(m_pCanvas, strSaid);
 }
 
 // No step is known: the first empty cell gets the solution's figure, as one move.

@@ -9,6 +9,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
 
+#include "platform/wx/accessible.h"
 #include "view/commands/command_ids.h"
 #include "view/view_sudoku.h"
 
@@ -27,9 +28,17 @@ CWndViewCanvas::CWndViewCanvas(wxWindow* pParent, CViewSuDoKu* pView)
     Bind(wxEVT_CONTEXT_MENU, &CWndViewCanvas::OnContextMenu, this);
     Bind(wxEVT_MENU, &CWndViewCanvas::OnMenu, this, ID_DEV_FIRST, ID_DEV_LAST);
     Bind(wxEVT_IDLE, &CWndViewCanvas::OnIdle, this);
+    // Back from a menu or a dialog: a screen reader says the board, then, once its focus event
+    // is out, hears which square the cursor is on.
+    m_nFocusHook = platform::OnAccessibleFocus(this, [this] {
+        CallAfter([this] {
+            if (m_pView) m_pView->AnnounceKeyCursor();
+        });
+    });
 }
 
 CWndViewCanvas::~CWndViewCanvas() {
+    platform::StopOnAccessibleFocus(this, m_nFocusHook);
     if (m_pView) m_pView->OnCanvasDestroyed();
 }
 

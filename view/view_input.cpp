@@ -136,6 +136,7 @@ void CViewSuDoKu::OnDocumentUpdate(int nHint) {
             break;
         case HINT_CELLS_CHANGED:
             OnHintCellsChanged();
+            SpeakHistoryStep();
             break;
         case HINT_PROGRESS:
             OnHintProgress();
@@ -292,9 +293,14 @@ void CViewSuDoKu::EnterFigure(int nCell, int nDigit) {
         pShield->Show();
         pShield->Raise();
     }
+    // A figure is told before the game takes it, so that a last figure's "Solved!" comes after
+    // it and is not cut off; an erased square is told with the candidates it shows again.
+    if (nDigit != 0) SpeakCell(nCell);
     pGame->SetDigit(nCell / 9, nCell % 9, nDigit);
     RefreshCandidates();
     InvalidateView(true);
+    if (nDigit == 0) SpeakCell(nCell);
+    m_nSpokenHistoryPos = pGame->m_nHistoryPos;
 }
 
 void CViewSuDoKu::SwitchCandidate(int nCell, int nDigit, bool bEnable) {
@@ -323,6 +329,8 @@ void CViewSuDoKu::SwitchCandidate(int nCell, int nDigit, bool bEnable) {
     // In configure mode the board keeps its candidates: the windows show the board's flags again.
     for (int nOther = 0; nOther < 81; ++nOther)
         if (nOther == nCell || m_aShield[nOther]->m_bPressed) PushCell(nOther, false);
+    SpeakCell(nCell);
+    m_nSpokenHistoryPos = pGame->m_nHistoryPos;
 }
 
 void CViewSuDoKu::OnCellReserved(int, int) {}

@@ -77,7 +77,7 @@ bool CViewSuDoKu::OnKeyDown(int nKeyCode, bool bShift, bool bOtherModifiers) {
     // Any key but a modifier on its own ends a pause, and only that.
     if (m_bPaused) {
         if (IsModifierKey(nKeyCode)) return false;
-        Resume();
+        Resume(true);
         return true;
     }
     // While a creation run or a flight goes on, the board is not the player's.
@@ -87,7 +87,14 @@ bool CViewSuDoKu::OnKeyDown(int nKeyCode, bool bShift, bool bOtherModifiers) {
 
     const CStep step = StepOfKey(nKeyCode);
     if (step.nRow != 0 || step.nCol != 0) {
-        const int nRow = Wrap(m_nKeyRow + step.nRow), nCol = Wrap(m_nKeyCol + step.nCol);
+        // Left and Right read the board as lines of text: past a row's end to the next row's
+        // start, and from the last square to the first; Up and Down wrap within the column.
+        int nRow = Wrap(m_nKeyRow + step.nRow), nCol = Wrap(m_nKeyCol + step.nCol);
+        if (step.nCol != 0) {
+            const int nCell = (KeyCursorCell() + step.nCol + 81) % 81;
+            nRow = nCell / 9;
+            nCol = nCell % 9;
+        }
         if (bShift) {
             KeyExtendSelection(nRow, nCol);
         } else {
@@ -252,11 +259,15 @@ void CViewSuDoKu::KeyErase() {
 
 // As Shift-clicks: the cell left and the cell reached are both pressed (only while candidates
 // are shown, as a click presses only then); the cursor moves along, now shown.
+// Both are pressed before the cursor moves, so that the reader, told of the move, reads the
+// reached cell's name with "pressed" in it.
 void CViewSuDoKu::KeyExtendSelection(int nRow, int nCol) {
     const int nFrom = KeyCursorCell();
-    MoveKeyCursor(nRow, nCol, true);
-    if (!g_bShowCandidates) return;
-    for (int nCell : {nFrom, KeyCursorCell()}) {
+    if (!g_bShowCandidates) {
+        MoveKeyCursor(nRow, nCol, true);
+        return;
+    }
+    for (int nCell : {nFrom, 9 * nRow + nCol}) {
         CWndShield* pShield = m_aShield[nCell];
         if (GetGame()->m_board.m_abGiven[nCell] || pShield->m_bPressed) continue;
         pShield->m_bPressed = true;
@@ -264,6 +275,7 @@ void CViewSuDoKu::KeyExtendSelection(int nRow, int nCol) {
         pShield->Refresh(false);
         OnCellPress(pShield->GetId(), true, true);
     }
+    MoveKeyCursor(nRow, nCol, true);
 }
 
 void CViewSuDoKu::KeyReleaseSelection() {

@@ -23,7 +23,7 @@ bool CViewSuDoKu::CanPause() const {
 
 void CViewSuDoKu::OnPause() {
     if (m_bPaused) {
-        Resume();
+        Resume(true);
         return;
     }
     if (!CanPause()) return;
@@ -42,7 +42,7 @@ void CViewSuDoKu::OnPause() {
     ShowNotice("Paused: click the board or press a key to go on.");
 }
 
-void CViewSuDoKu::Resume() {
+void CViewSuDoKu::Resume(bool bSay) {
     if (!m_bPaused) return;
     m_bPaused = false;
     EndNotice();
@@ -53,11 +53,18 @@ void CViewSuDoKu::Resume() {
     }
     PlaceCells();
     InvalidateView();
+    // The pane says "Ready" again, which is never spoken: the listener hears the board is back,
+    // and where the cursor stands.
+    if (!bSay) return;
+    if (m_bKeyCursor)
+        SpeakCell(KeyCursorCell(), "Going on: ");
+    else
+        platform::Announce(m_pCanvas, "Going on.");
 }
 
 bool CViewSuDoKu::ResumeOnClick(wxMouseEvent& event) {
     if (!m_bPaused) return false;
-    Resume();
+    Resume(true);
     m_bResumeButtonDown = event.GetEventType() == wxEVT_LEFT_DOWN ||
                           event.GetEventType() == wxEVT_LEFT_DCLICK;
     return true;

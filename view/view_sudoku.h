@@ -48,6 +48,7 @@ private:
     // With NUMORA_TRACE_STARTUP set, the first paint writes its wall-clock time to stderr.
     static void ReportFirstPaint();
     CViewSuDoKu* m_pView;
+    unsigned long m_nFocusHook = 0;  // platform::OnAccessibleFocus's
 };
 
 // Ways a figure is drawn on the board and in the palette.
@@ -197,7 +198,8 @@ public:
     // Only in play mode, with the board free and a puzzle of exactly one solution.
     bool CanPause() const;
     void OnPause();
-    void Resume();
+    // bSay: the player goes on (a key, a click, Pause again), and hears so.
+    void Resume(bool bSay = false);
 
     // --- The end of a game (view_solved.cpp) ---
     // Every figure in the highlight colour from the moment the board is solved until the next
@@ -252,6 +254,9 @@ public:
     // The cells' names and the board's description brought up to date; the canvas calls it
     // when the program falls idle.
     void UpdateAccessibility();
+    // Tells the screen reader the cursor's cell is the active one (when the cursor moved, and
+    // when the board gets the focus back).
+    void AnnounceKeyCursor();
     // The Menu key and Shift+F10 with the keyboard cursor shown: what a right click on the
     // centre of the cursor's square opens. False leaves the key to the view's own menu.
     bool OpenCursorMenu();
@@ -306,8 +311,15 @@ private:
     void DrawKeyCursor(wxDC& dc) const;
     void PushSolvedMark();
     void InitAccessibility();
-    // Tells the screen reader the cursor's cell is the active one.
-    void AnnounceKeyCursor();
+    // The square's name as it is now, spoken at once with strBefore ahead of it ("Undone: "):
+    // what a move did, for a listener who cannot see it.
+    void SpeakCell(int nCell, const std::string& strBefore = std::string());
+    // Undo and Redo: the square the history's step changed, told with the step's word.
+    void SpeakHistoryStep();
+    // Ctrl+Alt+R, C and B: the cursor's row, column or box (ID_SPEAK_ROW...) in one line.
+    void SpeakUnit(int nId);
+    // Where the history stood after the last move or when the names were last brought up to date.
+    int m_nSpokenHistoryPos = 0;
     // The conflict flags from the board's figures, pushed into the cell windows.
     void PushConflicts();
 

@@ -4,13 +4,14 @@
 // The only place that includes GTK's headers.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class wxWindow;
 
 namespace platform {
 
-enum class EAccessibleRole { Table, TableCell, StatusBar, Link };
+enum class EAccessibleRole { Table, TableCell, StatusBar, Link, Dialog };
 
 void SetAccessibleRole(wxWindow* pWindow, EAccessibleRole eRole);
 // Set only when it differs: ATK sends a change event for every set, even of the same text,
@@ -21,6 +22,12 @@ bool SetAccessibleDescription(wxWindow* pWindow, const std::string& strDescripti
 // The child pChild of pParent became the active one (the keyboard cursor moved onto it):
 // "object:active-descendant-changed" on the bus, as GTK's own lists and tables send it.
 void SetActiveDescendant(wxWindow* pParent, wxWindow* pChild);
+// fnFocused is called whenever the window's accessible object gains the focused state, which it
+// also does when a menu or a dialog gives the focus back (wx tells the window nothing then).
+// The id is for StopOnAccessibleFocus, which the window's destructor must call.
+unsigned long OnAccessibleFocus(wxWindow* pWindow, std::function<void()> fnFocused);
+void StopOnAccessibleFocus(wxWindow* pWindow, unsigned long nId);
+
 // A text the screen reader speaks at once ("object:announcement"); nothing with an ATK that
 // has no such signal.
 void Announce(wxWindow* pWindow, const std::string& strText);

@@ -53,9 +53,8 @@ TEST(EndToEndKeyboard, PuzzleSolvedWithTheKeyboardAlone) {
                                         : std::string(1, SOLUTION[nCell]));
                 ++nEmpty;
             }
-            keys.push_back("Right");  // the ninth wraps to column 0
+            keys.push_back("Right");  // the ninth goes on to the next row's column 0
         }
-        keys.push_back("Down");
         ASSERT_TRUE(session.Keys(keys));
     }
     EXPECT_TRUE(CSession::WaitUntil([&] { return session.CountSounds("wave 134") == 1; }, 5000))

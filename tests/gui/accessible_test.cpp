@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,17 @@ TEST(CellNames, EveryStateOfASquareIsOneMoreWord) {
     for (const auto& [factsOfCase, strName] : aCases) EXPECT_EQ(strName, CellAccessibleName(factsOfCase));
 }
 
+TEST(CellNames, AUnitIsItsSquaresInReadingOrder) {
+    std::vector<CCellFacts> aFacts(3);
+    aFacts[0].nFigure = 5;
+    aFacts[0].bGiven = true;
+    aFacts[2].nFigure = 7;
+    aFacts[2].bPressed = true;
+    EXPECT_EQ("Row 3: 5, empty, 7", UnitAccessibleText("Row 3", aFacts));
+    for (CCellFacts& facts : aFacts) facts.bHidden = true;
+    EXPECT_EQ("Box 2: hidden, hidden, hidden", UnitAccessibleText("Box 2", aFacts));
+}
+
 TEST(CellNames, TheBoardIsDescribedByItsPropertyLines) {
     EXPECT_EQ("30 visible cells; 1 unique solution; Rating: 1",
               BoardAccessibleDescription(
@@ -204,7 +216,13 @@ TEST(ScreenReader, NamesFollowMovesUndoCandidatesAndPresses) {
     Key('2', wxMOD_SHIFT);
     Pump();
     EXPECT_EQ("Row 1, column 3: empty, candidates 1 4", CellName(2)) << "switched off";
-    Key(WXK_RIGHT, wxMOD_SHIFT);
+    {
+        // The reached cell is pressed before the reader hears of the move.
+        CSignalLog moves(View().GetCanvas(), "active-descendant-changed", true);
+        Key(WXK_RIGHT, wxMOD_SHIFT);
+        EXPECT_EQ(std::vector<std::string>{"Row 1, column 4: empty, candidates 2 6, pressed"},
+                  moves.astr);
+    }
     Pump();
     EXPECT_EQ("Row 1, column 3: empty, candidates 1 4, pressed", CellName(2));
     EXPECT_EQ("Row 1, column 4: empty, candidates 2 6, pressed", CellName(3));
@@ -316,7 +334,7 @@ TEST(ScreenReader, TheCursorsMovesMakeItsCellTheActiveOne) {
     Key(WXK_LEFT);
     Key(WXK_LEFT);
     EXPECT_EQ((std::vector<std::string>{"Row 1, column 2: 3, given", "Row 2, column 2: empty",
-                                        "Row 2, column 1: 6, given", "Row 2, column 9: empty"}),
+                                        "Row 2, column 1: 6, given", "Row 1, column 9: empty"}),
               log.astr);
     // Typing a figure leaves the cursor where it is; the name changes instead.
     log.astr.clear();
@@ -363,6 +381,49 @@ TEST(ScreenReader, TheStatusBarIsNamedWithItsMessageAndAnnouncesNotices) {
                                         "Paused: click the board or press a key to go on."}),
               log.astr);
     SendCommand(ID_GAME_PAUSE);
+}
+
+// What Orca 43 speaks: the texts also become the names of notification windows inside the
+// status bar, in turn, so that one said right after another does not take its name away.
+std::vector<std::string> NoticeNames() {
+    std::vector<std::string> astr;
+    for (wxWindow* pChild : Frame().GetStatusBar()->GetChildren())
+        if (platform::AccessibleRoleName(pChild) == "notification")
+            astr.push_back(platform::AccessibleName(pChild));
+    return astr;
+}
+
+TEST(ScreenReader, MovesUndoRedoTheUnitKeysAndGoingOnAreSpoken) {
+    FreshBoard();
+    OpenPuzzle(g_szPuzzle);
+    CSignalLog log(View().GetCanvas(), "announcement", false);
+    ClickCell(0, 2);
+    Key(g_szSolution[2]);
+    Key(WXK_BACK);
+    SendCommand(wxID_UNDO);
+    SendCommand(ID_EDIT_REDO);
+    SendCommand(ID_VIEW_CANDIDATES);
+    Key('2', wxMOD_SHIFT);
+    SendCommand(ID_VIEW_CANDIDATES);
+    for (int nId : {ID_SPEAK_ROW, ID_SPEAK_COLUMN, ID_SPEAK_BOX}) SendCommand(nId);
+    SendCommand(ID_GAME_PAUSE);
+    Key('x');
+    const std::string strFour = std::string("Row 1, column 3: ") + g_szSolution[2];
+    EXPECT_EQ((std::vector<std::string>{
+                  strFour, "Row 1, column 3: empty", "Undone: " + strFour,
+                  "Redone: Row 1, column 3: empty", "Row 1, column 3: empty, candidates 1 4",
+                  "Row 1: 5, 3, empty, empty, 7, empty, empty, empty, empty",
+                  "Column 3: empty, empty, 8, empty, empty, empty, empty, empty, empty",
+                  "Box 1: 5, 3, empty, 6, empty, empty, empty, 9, 8",
+                  "Going on: Row 1, column 3: empty"}),
+              log.astr);
+    // The last four texts said, one in each notification window.
+    std::vector<std::string> astrNotices = NoticeNames();
+    std::sort(astrNotices.begin(), astrNotices.end());
+    std::vector<std::string> astrLast(log.astr.end() - 3, log.astr.end());
+    astrLast.push_back("Paused: click the board or press a key to go on.");
+    std::sort(astrLast.begin(), astrLast.end());
+    EXPECT_EQ(astrLast, astrNotices);
 }
 
 TEST(ScreenReader, EveryToolbarButtonHasAName) {

@@ -18,6 +18,8 @@
 #include "harness.h"
 #include "document/doc_observer.h"
 #include "platform/ui.h"
+#include "platform/wx/accessible.h"
+#include "view/view_sudoku.h"
 
 using namespace harness;
 
@@ -246,6 +248,21 @@ TEST(CreationRun, ClosingTheWindowStopsTheRunAndClosesAtOnce) {
     CreatePuzzle([] {});
     EXPECT_GT(whole.nProgress, 10);
     EXPECT_TRUE(Announced());
+}
+
+// The run rewrites the property lines at every pass: the board's description says once what goes
+// on, and holds the new puzzle's lines when the run has ended.
+TEST(CreationRun, TheBoardIsDescribedAsCreatingAPuzzleUntilTheRunEnds) {
+    ResetGame();
+    std::vector<std::string> astrDuring;
+    CreatePuzzle([&] {
+        View().UpdateAccessibility();
+        astrDuring.push_back(platform::AccessibleDescription(View().GetCanvas()));
+    });
+    EXPECT_EQ(std::vector<std::string>{"Creating a puzzle"}, astrDuring);
+    Pump();
+    const std::string strAfter = platform::AccessibleDescription(View().GetCanvas());
+    EXPECT_NE(std::string::npos, strAfter.find("visible cells")) << strAfter;
 }
 
 // Files handed over by the desktop during a run wait for its end, and the last one opens then;

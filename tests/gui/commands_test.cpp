@@ -58,7 +58,7 @@ TEST(Menus, EveryItemTextAndKeyInOrder) {
     std::vector<std::vector<std::string>> expected = {
         {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "&Export Html",
          "Import...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-"},
-        {"&Undo\tCtrl+Z", "&Redo", "-", "&Clear Solution", "&Erase All"},
+        {"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "&Clear Solution", "&Erase All"},
         {"&Toolbar", "&Status Bar", "&Candidates", "&Red lines", "color scheme>", "blue", "pink",
          "3x3w", "<", "Eye Catcher"},
         {"&Play", "&Auto", "Prefer &Symetric"},
@@ -70,7 +70,8 @@ TEST(Menus, EveryItemTextAndKeyInOrder) {
         {"-", "Print Puzzles..."},
         {"-", "Copy Position", "Copy Puzzle", "Paste Puzzle"},
         {"-", "Show conflicts", "Show clock"},
-        {"-", "&Hint\tCtrl+H", "&Check figures", "Practise a Technique...", "Pause", "Explain Puzzle..."},
+        {"-", "&Hint\tCtrl+H", "&Check figures", "Practise a Technique...", "Pause\tPause",
+         "Explain Puzzle..."},
         {}};
     for (size_t i = 0; i < expected.size(); ++i) {
         std::vector<std::string> lines;

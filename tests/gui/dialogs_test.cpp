@@ -1,5 +1,8 @@
 // The dialogs' data exchange, answered through the modal-dialog script.
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -18,6 +21,7 @@
 #include "app/frame_main.h"
 #include "app/wx_doc_sudoku.h"
 #include "harness.h"
+#include "platform/wx/accessible.h"
 
 using namespace harness;
 
@@ -195,4 +199,34 @@ TEST(AboutDialog, TextsAndTheUpdatesButton) {
               Shell().opened);
     ASSERT_EQ(1u, Boxes().shown.size());
     EXPECT_EQ("Could not open the Internet document", Boxes().shown[0].strText);
+}
+
+// A screen reader meets each dialog as a dialog named by its title, with every field named.
+TEST(Dialogs, AreDialogsToAScreenReaderWithTheirFieldsNamed) {
+    ResetGame();
+    struct {
+        int nCommand;
+        const char* szTitle;
+        std::vector<std::pair<int, std::string>> aNames;  // control id, its name
+    } aCases[] = {
+        {wxID_NEW, "New Game", {}},
+        {wxID_ABOUT, "About the Numora", {}},
+        {ID_FILE_IMPORT,
+         "Import a Sudoku puzzle",
+         {{IDC_IMPORT_FILE_NAME, "File name"},
+          {IDC_IMPORT_BROWSE, "Choose a file"},
+          {IDC_IMPORT_TEXT_BOX, "Puzzle text"}}},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.szTitle);
+        Dialogs().Expect(c.szTitle, [&c](wxDialog& dialog) {
+            EXPECT_EQ("dialog", platform::AccessibleRoleName(&dialog));
+            EXPECT_EQ(c.szTitle, platform::AccessibleName(&dialog));
+            for (const auto& [nId, strName] : c.aNames)
+                EXPECT_EQ(strName, platform::AccessibleName(dialog.FindWindow(nId))) << nId;
+            return wxID_CANCEL;
+        });
+        SendCommand(c.nCommand);
+        EXPECT_TRUE(Dialogs().AllAnswered());
+    }
 }

@@ -64,8 +64,9 @@ TEST(Keyboard, CursorHiddenUntilTheFirstKeyThenArrowsWrap) {
     struct {
         int nKey;
         int nCell;
-    } aSteps[] = {{WXK_LEFT, 8},  {WXK_UP, 80},         {WXK_DOWN, 8},
-                  {WXK_RIGHT, 0}, {WXK_NUMPAD_DOWN, 9}, {WXK_UP, 0}};
+    } aSteps[] = {{WXK_LEFT, 80}, {WXK_UP, 71},          {WXK_DOWN, 80}, {WXK_RIGHT, 0},
+                  {WXK_NUMPAD_DOWN, 9}, {WXK_LEFT, 8},   {WXK_RIGHT, 9}, {WXK_UP, 0},
+                  {WXK_UP, 72}};
     for (const auto& step : aSteps) {
         EXPECT_FALSE(Key(step.nKey)) << "arrows stay with the board";
         EXPECT_TRUE(View().IsKeyCursorShown());
@@ -346,5 +347,5 @@ TEST(Keys, CtrlYAndCtrlShiftZRedo) {
     sim.Char('Z', wxMOD_CONTROL | wxMOD_SHIFT);
     EXPECT_TRUE(PumpUntil([] { return !Doc().CanRedo(); }, 3000));
     EXPECT_EQ(5, Doc().m_board.m_aCells[0]);
-    EXPECT_EQ("&Redo", Frame().GetMenuBar()->FindItem(ID_EDIT_REDO)->GetItemLabel());
+    EXPECT_EQ("&Redo\tCtrl+Y", Frame().GetMenuBar()->FindItem(ID_EDIT_REDO)->GetItemLabel());
 }

@@ -16,6 +16,10 @@ enum : int {
     ID_GAME_EXPLAIN = 6209,
     ID_EDIT_COPY_POSITION = 6210,
     ID_GAME_PRACTISE = 6211,
+    // Keys without a menu item: the cursor's row, column and box spoken in one go.
+    ID_SPEAK_ROW = 6221,
+    ID_SPEAK_COLUMN = 6222,
+    ID_SPEAK_BOX = 6223,
 };
 static_assert(static_cast<int>(ID_VIEW_CONFLICTS) > static_cast<int>(ID_DEV_LAST),
               "the added commands must stay clear of the developer commands");
