@@ -116,6 +116,7 @@ void CViewSuDoKu::OnSize(int nClientHeight) {
     // where they stood at the old size (a hovered square would keep its mark).
     ComputeBands(m_nHoverRow, m_nHoverCol);
     PlaceCells();
+    PushHintOverlay();
     if (m_wndLink) {
         CRect rc = geometry::LinkRect(m_nCellSize, nClientHeight);
         m_wndLink->SetSize(ToWx(rc), wxSIZE_ALLOW_MINUS_ONE);
@@ -182,6 +183,7 @@ void CViewSuDoKu::OnDraw(wxDC* pDC) {
     wxSize size = m_pCanvas->GetClientSize();
     DrawBoard(*pDC, CRect{0, 0, size.x, size.y});
     DrawKeyCursor(*pDC);
+    DrawHintLinks(*pDC);
 }
 
 // The framework's own update (hint 0 at creation) changes nothing: the game's hints come

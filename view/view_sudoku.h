@@ -12,6 +12,7 @@
 #include <wx/timer.h>
 #include <wx/window.h>
 
+#include "cells/hint_overlay.h"
 #include "cells/rect.h"
 #include "cells/shield_owner.h"
 #include "document/doc_observer.h"
@@ -238,6 +239,7 @@ public:
     // "chain node 3: 7 on"); empty when the square has no part in it.
     std::string HintWords(int nCell) const;
     bool IsHintConcluding() const { return HintStep() && m_hint.eStage == EHintStage::Conclusion; }
+    const CHintOverlay& HintOverlay() const { return m_hintOverlay; }
     // A search for a step or a path is still running off this thread.
     bool IsSearching() const { return m_stepSearch.IsRunning(); }
     int HintMarkCell() const { return m_hint.nMarkCell; }
@@ -279,6 +281,14 @@ private:
     // The marks of m_hint and m_abWrong into the cell windows, the unit's band into the view.
     void PushHelpMarks();
     void DrawHintUnit(wxDC& dc) const;
+    // The links and node numbers of the shown step's chains (view_hint_links.cpp): worked out
+    // from the step and the cells' candidate places, handed to every cell window, and painted
+    // over the board's gaps.
+    void BuildHintOverlay(CHintOverlay& overlay) const;
+    void PushHintOverlay();
+    void DrawHintLinks(wxDC& dc) const;
+    // For the status bar's tooltip: what the lines mean and each chain or branch in its colour.
+    std::string HintBranchWords() const;
     void HookCellClicks();
     // Binds the handlers that catch clicks, moves and keys first while paused.
     void HookPauseInput();
@@ -351,6 +361,7 @@ private:
     bool m_bShowConflicts = false;
     bool m_abConflict[81] = {};
     CHintState m_hint;
+    CHintOverlay m_hintOverlay;  // the cell windows point at it
     CStepSearch m_stepSearch;
     bool m_abWrong[81] = {};  // Check's marks
     wxString m_strHelpStatus;

@@ -78,10 +78,11 @@ void ExpectNoMarks(const char* szWhen) {
         EXPECT_EQ(HINT_CAND_NONE, shield.m_nHintCell) << szWhen << " " << nCell;
         for (int d = 1; d <= 9; ++d) {
             EXPECT_EQ(HINT_CAND_NONE, shield.m_anHintCand[d]) << szWhen << " " << nCell << " " << d;
-            EXPECT_EQ(0, shield.m_anHintOrder[d]) << szWhen << " " << nCell << " " << d;
         }
         EXPECT_FALSE(View().IsCheckMark(nCell)) << szWhen << " " << nCell;
+        EXPECT_EQ(nullptr, shield.m_pHintOverlay) << szWhen << " " << nCell;
     }
+    EXPECT_TRUE(View().HintOverlay().IsEmpty()) << szWhen;
 }
 
 // The game of the fixture: its givens, the figures placed so far and the candidates switched off.
