@@ -21,7 +21,6 @@
 #include "engine/candidate_masks.h"
 #include "explain/explainer.h"
 #include "explain/step_text.h"
-#include "view/explain_window.h"
 #include "view/view_colors.h"
 #include "view/view_sudoku.h"
 
@@ -315,32 +314,8 @@ void CViewSuDoKu::GiveOneFigure() {
     EnterFigure(nCell, board.m_aSolution[nCell]);
 }
 
-void CViewSuDoKu::OnExplainPuzzle() {
-    if (!CanHelpPlayer() || m_stepSearch.IsRunning()) return;
-    int nFaultCell = -1;
-    wxString strFault;
-    if (FindFault(nFaultCell, strFault)) {
-        // A path from a board that cannot be finished explains nothing.
-        ShowExplainWindow(std::string(strFault.utf8_str()) + "\nHint shows it on the board.\n");
-        return;
-    }
-    const CBoard& board = GetGame()->m_board;
-    const explain::CPosition position = PositionOf(board);
-    std::vector<int> aCells(board.m_aCells, board.m_aCells + 81);
-    m_stepSearch.Start([this, position, aCells]() -> std::function<void()> {
-        std::string strText = ExplainPathText(explain::SolvePath(position));
-        return [this, aCells, strText] {
-            // The player went on playing meanwhile: the path was for a board that is gone.
-            if (!std::equal(aCells.begin(), aCells.end(), GetGame()->m_board.m_aCells)) return;
-            ShowExplainWindow(strText);
-        };
-    });
-    if (m_stepSearch.IsRunning()) ShowHelpStatus(wxString::FromUTF8("Explaining the puzzle…"));
-}
-
-void CViewSuDoKu::ShowExplainWindow(const std::string& strText) {
-    CDlgExplain dialog(GetFrame(), strText);
-    dialog.ShowModal();
+explain::CPosition CViewSuDoKu::ExplainPosition(const CBoard& board) {
+    return PositionOf(board);
 }
 
 void CViewSuDoKu::OnCheckFigures() {
