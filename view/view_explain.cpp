@@ -132,14 +132,10 @@ void CViewSuDoKu::BackToGame() {
     if (m_explain.pWindow) m_explain.pWindow->OnStepShown(-1);
 }
 
-// Clicks, menus and moves too: hovering would light digits of a position that is not the game.
-bool CViewSuDoKu::HoldWhileStepShown(wxEvent&) {
-    return IsShowingExplainedStep();
-}
-
 void CViewSuDoKu::HookExplainInput() {
+    // Clicks, menus and moves too: hovering would light digits of a position that is not the game.
     auto fnHold = [this](wxEvent& event) {
-        if (!HoldWhileStepShown(event)) event.Skip();
+        if (!IsShowingExplainedStep()) event.Skip();
     };
     std::vector<wxWindow*> aWindows(m_aShield, m_aShield + 81);
     aWindows.push_back(m_pCanvas);

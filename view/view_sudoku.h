@@ -292,8 +292,7 @@ private:
     void TakeHintStep();
     void ShowExplainWindow(const CExplainLines& lines, const std::vector<explain::CStep>& steps);
     static explain::CPosition ExplainPosition(const CBoard& board);
-    // Explain Puzzle's hold on the board while it shows a step: true when the event is used up.
-    bool HoldWhileStepShown(wxEvent& event);
+    // Explain Puzzle's hold on the board's clicks and moves while it shows a step.
     void HookExplainInput();
     void GiveOneFigure();
     // The marks of m_hint and m_abWrong into the cell windows, the unit's band into the view.
