@@ -36,7 +36,7 @@ struct CHintOverlay {
     std::vector<CHintLink> links;
     std::vector<CHintBadge> badges;
     int nLineWidth = 2;
-    int nBadgeHeight = 13;  // the badge font's pixel size; its digits' ink is about 3/4 of it
+    int nBadgeHeight = 16;  // the badge font's pixel size; its digits' ink is about 2/3 of it
     bool IsEmpty() const { return links.empty() && badges.empty(); }
     bool operator==(const CHintOverlay&) const = default;
 };

@@ -53,8 +53,8 @@ static CAnchor CandidateAnchor(const CRect& rcCell, const CWndShield* pShield, i
 void CViewSuDoKu::BuildHintOverlay(CHintOverlay& overlay) const {
     overlay = CHintOverlay{};
     overlay.nLineWidth = std::max(2, m_nCellSize / 20);
-    // At the first start's 800 x 630 the cells are 45 pixels: digits of 9 and more.
-    overlay.nBadgeHeight = std::max(13, m_nCellSize * 3 / 10);
+    // At the first start's 800 x 630 the cells are 45 pixels: the digits' ink is 9 pixels high.
+    overlay.nBadgeHeight = std::max(16, m_nCellSize / 3);
     const explain::CStep* pStep = HintStep();
     if (!pStep || !m_pCanvas || m_hint.eStage != EHintStage::Conclusion || !g_bShowCandidates) return;
     // Badges by their cell, laid out once all are known.

@@ -8,6 +8,7 @@
 #include <wx/statusbr.h>
 #include <wx/tooltip.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -70,7 +71,8 @@ double Length(const CHintLink& link) {
     return std::hypot(link.x2 - link.x1, link.y2 - link.y1);
 }
 
-// The rows a badge's digits ink, drawn alone on black.
+// The rows a badge's digits ink, drawn alone on a black badge on black: inside the badge's white
+// frame, the rows with white in them.
 int BadgeInkHeight(const CHintOverlay& shown, int nNumber) {
     CHintOverlay overlay;
     overlay.nBadgeHeight = shown.nBadgeHeight;
@@ -82,14 +84,26 @@ int BadgeInkHeight(const CHintOverlay& shown, int nNumber) {
     DrawHintOverlay(dc, overlay, 0, 0);
     dc.SelectObject(wxNullBitmap);
     const wxImage image = bitmap.ConvertToImage();
-    int nTop = -1, nBottom = -1;
+    const auto white = [&image](int x, int y) {
+        return image.GetRed(x, y) > 128 && image.GetGreen(x, y) > 128 && image.GetBlue(x, y) > 128;
+    };
+    int nLeft = 60, nRight = -1, nTop = 60, nBottom = -1;
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 60; ++x)
-            if (image.GetRed(x, y) > 128 && image.GetGreen(x, y) > 128 && image.GetBlue(x, y) > 128) {
-                if (nTop < 0) nTop = y;
-                nBottom = y;
+            if (white(x, y)) {
+                nLeft = std::min(nLeft, x);
+                nRight = std::max(nRight, x);
+                nTop = std::min(nTop, y);
+                nBottom = std::max(nBottom, y);
             }
-    return nTop < 0 ? 0 : nBottom - nTop + 1;
+    int nInkTop = -1, nInkBottom = -1;
+    for (int y = nTop + 1; y < nBottom; ++y)
+        for (int x = nLeft + 1; x < nRight; ++x)
+            if (white(x, y)) {
+                if (nInkTop < 0) nInkTop = y;
+                nInkBottom = y;
+            }
+    return nInkTop < 0 ? 0 : nInkBottom - nInkTop + 1;
 }
 
 std::string ToolTip() {
