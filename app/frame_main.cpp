@@ -163,6 +163,32 @@ bool CFrameMain::IsHeldWhilePaused(int nId) {
     }
 }
 
+bool CFrameMain::IsFreeWhileStepShown(int nId) {
+    switch (nId) {
+        case ID_VIEW_CANDIDATES:
+        case ID_VIEW_RED_LINES:
+        case ID_VIEW_EYE_CATCHER:
+        case ID_VIEW_TOOLBAR:
+        case ID_VIEW_STATUS_BAR:
+        case ID_VIEW_CONFLICTS:
+        case ID_VIEW_CLOCK:
+        case ID_SCHEME_BLUE:
+        case ID_SCHEME_PINK:
+        case ID_SCHEME_3X3W:
+        case ID_HELP_WEB_SWE:
+        case ID_HELP_WEB_ENG:
+        case ID_HELP_UPDATES:
+        case ID_NEXT_PANE:
+        case ID_PREV_PANE:
+        case ID_APP_EXIT:
+        case wxID_EXIT:
+        case wxID_ABOUT:
+            return true;
+        default:
+            return false;
+    }
+}
+
 CViewSuDoKu* CFrameMain::GameView() const {
     CWxDocSuDoKu* pDoc = m_pManager->GetGameDocument();
     return pDoc ? dynamic_cast<CViewSuDoKu*>(pDoc->GetFirstView()) : nullptr;
@@ -266,6 +292,13 @@ bool CFrameMain::TryBefore(wxEvent& event) {
         // Stored once the command has switched it.
         if (nId == ID_VIEW_CLOCK || nId == ID_VIEW_CONFLICTS) CallAfter(&CFrameMain::RememberSwitches);
     }
+    const bool bCommand = event.GetEventType() == wxEVT_MENU || event.GetEventType() == wxEVT_UPDATE_UI;
+    if (CViewSuDoKu* pView = bCommand ? GameView() : nullptr;
+        pView && pView->IsShowingExplainedStep() && !IsFreeWhileStepShown(nId) && nId > 0) {
+        // Windows made without an id of their own have negative ones: only commands wait.
+        if (event.GetEventType() == wxEVT_UPDATE_UI) static_cast<wxUpdateUIEvent&>(event).Enable(false);
+        return true;
+    }
     if (IsHeldWhilePaused(nId) && IsPaused()) {
         if (event.GetEventType() == wxEVT_UPDATE_UI) {
             static_cast<wxUpdateUIEvent&>(event).Enable(false);
@@ -297,6 +330,8 @@ void CFrameMain::OnClose(wxCloseEvent& event) {
         if (event.CanVeto()) event.Veto();
         return;
     }
+    // A step Explain Puzzle shows goes first: the game is what may be saved.
+    if (CViewSuDoKu* pView = GameView()) pView->BackToGame();
     RememberPlacement();
     event.Skip();
 }

@@ -35,6 +35,9 @@ public:
     static bool IsHeldWhileBusy(int nId);
     // The commands that act on the board, greyed and ignored while the game is paused.
     static bool IsHeldWhilePaused(int nId);
+    // While Explain Puzzle shows a step on the board, every command but those that only change
+    // how the program looks (and Exit, which gives the game back first) waits.
+    static bool IsFreeWhileStepShown(int nId);
 
     // The remembered switches (Show clock, Show conflicts) put into effect, and stored.
     void ApplySwitches(const settings::CRememberedSwitches& switches);

@@ -59,7 +59,6 @@ constexpr uint32_t CLR_HINT_UNIT_BACK = 0xC8EBBE;     // 190, 235, 200
 constexpr uint32_t CLR_HINT_UNIT_INNER = 0xE4F8E1;    // 225, 248, 228
 constexpr uint32_t CLR_HINT_COVER_BACK = 0x96C8FF;    // 255, 200, 150
 constexpr uint32_t CLR_HINT_COVER_INNER = 0xB4D7FF;   // 255, 215, 180
-constexpr uint32_t CLR_HINT_ORDER = 0x000000;         // a chain node's number
 
 inline uint32_t HintChipColor(uint8_t nRole) {
     switch (nRole) {

@@ -156,11 +156,6 @@ CShieldFont& DigitFont() {
     return font;
 }
 
-CShieldFont& HintOrderFont() {
-    static CShieldFont font(platform::DigitFaceCandidates());
-    return font;
-}
-
 namespace {
 
 // Gives the fonts back while wx still runs, rather than at static destruction.
@@ -170,7 +165,6 @@ public:
     void OnExit() override {
         CandidateFont().Release();
         DigitFont().Release();
-        HintOrderFont().Release();
     }
 
 private:

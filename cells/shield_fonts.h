@@ -68,5 +68,3 @@ private:
 CShieldFont& CandidateFont();
 // Face "Comic Sans MS" or its stand-in; the digit rectangle's height and width.
 CShieldFont& DigitFont();
-// The candidates' face, smaller: a hint chain's node numbers.
-CShieldFont& HintOrderFont();

@@ -88,7 +88,7 @@ void CWndShield::InitShield() {
     for (CRect& rc : m_rcCand) rc = CRect{};
     m_bPressed = m_bButtonDown = m_bHoverBack = m_bHighlight = false;
     m_bHintUnit = m_bHintCover = m_bHintMark = false;
-    for (int d = 0; d <= CANDIDATES; ++d) m_anHintCand[d] = m_anHintOrder[d] = 0;
+    for (int d = 0; d <= CANDIDATES; ++d) m_anHintCand[d] = 0;
     m_nHintCell = HINT_CAND_NONE;
     m_nHover = m_nDigit = m_nColor = 0;
 }
@@ -174,6 +174,10 @@ void CWndShield::Paint(wxDC& dc) {
     }
     // An empty cell with candidates hidden shows only its tile and colour mark.
     if (m_bFocusFrame) DrawFocusFrame(dc, nWidth, nHeight);
+    if (m_pHintOverlay) {
+        const wxPoint ptOrigin = GetPosition();
+        DrawHintOverlay(dc, *m_pHintOverlay, ptOrigin.x, ptOrigin.y);
+    }
 }
 
 void CWndShield::DrawFocusFrame(wxDC& dc, int nWidth, int nHeight) {
@@ -222,7 +226,6 @@ void CWndShield::DrawCandidates(wxDC& dc, int nWidth) {
         dc.SetTextForeground(ToColour(colors.clrHover));
         DrawCandidate(dc, m_nHover);
     }
-    DrawHintOrders(dc, nWidth);
     dc.SetTextForeground(clrPrevious);
 }
 
@@ -236,27 +239,6 @@ void CWndShield::DrawHintCandidate(wxDC& dc, int d) {
         // Two pixels wide, from corner to corner of the candidate.
         dc.SetPen(wxPen(ToColour(CLR_HINT_STRIKE), 2));
         dc.DrawLine(rc.left + 1, rc.bottom - 2, rc.right - 1, rc.top + 1);
-    }
-}
-
-// A chain node's number stands at the right end of its candidate's row, where the flow of four
-// candidates a row leaves a fifth of the width free; of two nodes in one row, the first.
-void CWndShield::DrawHintOrders(wxDC& dc, int nWidth) {
-    int anRowOrder[CANDIDATES + 1] = {};  // by the top of the row, in candidate heights
-    const int ch = std::max(1, nWidth / 4);
-    for (int d = 1; d <= CANDIDATES; ++d) {
-        if (m_anHintOrder[d] == 0 || m_rcCand[d].IsEmpty()) continue;
-        int& nOrder = anRowOrder[std::clamp(m_rcCand[d].top / ch, 0, CANDIDATES)];
-        if (nOrder == 0 || m_anHintOrder[d] < nOrder) nOrder = m_anHintOrder[d];
-    }
-    HintOrderFont().Select(dc, ch * 2 / 3, nWidth / 5);
-    dc.SetTextForeground(ToColour(CLR_HINT_ORDER));
-    for (int nRow = 0; nRow <= CANDIDATES; ++nRow) {
-        if (anRowOrder[nRow] == 0) continue;
-        const wxString strOrder = wxString::Format("%d", anRowOrder[nRow]);
-        wxCoord nTextWidth = 0, nTextHeight = 0;
-        dc.GetTextExtent(strOrder, &nTextWidth, &nTextHeight);
-        dc.DrawText(strOrder, nWidth - 2 - nTextWidth, nRow * ch + 2);
     }
 }
 

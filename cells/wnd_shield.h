@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "cells/hint_overlay.h"
 #include "cells/rect.h"
 #include "cells/shield_colors.h"
 #include "cells/shield_menu.h"
@@ -54,11 +55,12 @@ public:
     // scheme's highlight colour.
     bool m_bSolvedMark = false;
     // Written by the view only: a hint's marks (cells/shield_colors.h): per candidate 1..9 its
-    // HINT_CAND_* and the order number of the chain node it is (0 for none), and the role colour
-    // of the tile when the hint marks the whole cell.
+    // HINT_CAND_*, and the role colour of the tile when the hint marks the whole cell.
     uint8_t m_anHintCand[10] = {};
-    uint8_t m_anHintOrder[10] = {};
     uint8_t m_nHintCell = HINT_CAND_NONE;
+    // Written by the view only: the links and node numbers of a hint's chains, in the parent's
+    // client coordinates (the view owns them); the cell paints the part that crosses it.
+    const CHintOverlay* m_pHintOverlay = nullptr;
 
     // Runs InitShield; Create makes the window.
     CWndShield();
@@ -103,9 +105,8 @@ private:
     void DrawRaised(wxDC& dc, int nWidth, int nHeight);
     void DrawCandidates(wxDC& dc, int nWidth);
     void DrawCandidate(wxDC& dc, int d);
-    // A hint's chip behind a candidate, or its strike; and a chain node's number.
+    // A hint's chip behind a candidate, or its strike.
     void DrawHintCandidate(wxDC& dc, int d);
-    void DrawHintOrders(wxDC& dc, int nWidth);
     void DrawFocusFrame(wxDC& dc, int nWidth, int nHeight);
 
     void OnPaint(wxPaintEvent& event);

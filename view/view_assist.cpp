@@ -23,7 +23,6 @@
 #include "explain/explainer.h"
 #include "explain/step_text.h"
 #include "platform/wx/accessible.h"
-#include "view/explain_window.h"
 #include "view/view_colors.h"
 #include "view/view_sudoku.h"
 
@@ -34,7 +33,6 @@ namespace {
 // A hint's marks on one cell, as the cell window keeps them.
 struct CCellHint {
     uint8_t anCand[10] = {};
-    uint8_t anOrder[10] = {};
     uint8_t nCell = HINT_CAND_NONE;
     bool bUnit = false;
     bool bCover = false;  // in a cover unit and in no base unit
@@ -68,20 +66,12 @@ void CollectHintMarks(const explain::CStep& step, bool bConclusion, CCellHint aC
         else
             aCells[mark.nCell].anCand[mark.nDigit] = ColourOf(mark.eRole);
     }
-    // A chain's nodes in two colours, true and false; numbered once the conclusion is shown.
-    for (const explain::CChain& chain : step.chains) {
-        for (size_t i = 0; i < chain.nodes.size(); ++i) {
-            const explain::CChainNode& node = chain.nodes[i];
-            for (int nCell = 0; nCell < 81; ++nCell) {
-                if (!node.cells.Has(nCell)) continue;
-                CCellHint& cell = aCells[nCell];
-                cell.anCand[node.nDigit] = node.bOn ? HINT_CAND_FIRST : HINT_CAND_SECOND;
-                const uint8_t nOrder = static_cast<uint8_t>(std::min<size_t>(i + 1, 255));
-                if (bConclusion && (cell.anOrder[node.nDigit] == 0 || nOrder < cell.anOrder[node.nDigit]))
-                    cell.anOrder[node.nDigit] = nOrder;
-            }
-        }
-    }
+    // A chain's nodes in two colours, true and false; their links and numbers, once the
+    // conclusion is shown, are drawn over the board (view_hint_links.cpp).
+    for (const explain::CChain& chain : step.chains)
+        for (const explain::CChainNode& node : chain.nodes)
+            for (int nCell = 0; nCell < 81; ++nCell)
+                if (node.cells.Has(nCell)) aCells[nCell].anCand[node.nDigit] = node.bOn ? HINT_CAND_FIRST : HINT_CAND_SECOND;
     if (!bConclusion) return;
     for (const explain::CCandidate& gone : step.eliminate)
         aCells[gone.nCell].anCand[gone.nDigit] = HINT_CAND_STRUCK;
@@ -196,6 +186,8 @@ void CViewSuDoKu::ShowHelpStatus(const wxString& strText) {
     if (const explain::CStep* pStep = HintStep()) {
         const wxString strLegend = FromUtf8(HintLegend(*pStep, m_hint.eStage == EHintStage::Conclusion));
         if (!strLegend.empty()) strTip += (strTip.empty() ? "" : "\n") + strLegend;
+        const wxString strBranches = FromUtf8(HintBranchWords());
+        if (!strBranches.empty()) strTip += (strTip.empty() ? "" : "\n") + strBranches;
     }
     if (!strTip.empty())
         pBar->SetToolTip(strTip);
@@ -331,32 +323,8 @@ void CViewSuDoKu::GiveOneFigure() {
     EnterFigure(nCell, board.m_aSolution[nCell]);
 }
 
-void CViewSuDoKu::OnExplainPuzzle() {
-    if (!CanHelpPlayer() || m_stepSearch.IsRunning()) return;
-    int nFaultCell = -1;
-    wxString strFault;
-    if (FindFault(nFaultCell, strFault)) {
-        // A path from a board that cannot be finished explains nothing.
-        ShowExplainWindow(std::string(strFault.utf8_str()) + "\nHint shows it on the board.\n");
-        return;
-    }
-    const CBoard& board = GetGame()->m_board;
-    const explain::CPosition position = PositionOf(board);
-    std::vector<int> aCells(board.m_aCells, board.m_aCells + 81);
-    m_stepSearch.Start([this, position, aCells]() -> std::function<void()> {
-        std::string strText = ExplainPathText(explain::SolvePath(position));
-        return [this, aCells, strText] {
-            // The player went on playing meanwhile: the path was for a board that is gone.
-            if (!std::equal(aCells.begin(), aCells.end(), GetGame()->m_board.m_aCells)) return;
-            ShowExplainWindow(strText);
-        };
-    });
-    if (m_stepSearch.IsRunning()) ShowHelpStatus(wxString::FromUTF8("Explaining the puzzle…"));
-}
-
-void CViewSuDoKu::ShowExplainWindow(const std::string& strText) {
-    CDlgExplain dialog(GetFrame(), strText);
-    dialog.ShowModal();
+explain::CPosition CViewSuDoKu::ExplainPosition(const CBoard& board) {
+    return PositionOf(board);
 }
 
 void CViewSuDoKu::OnCheckFigures() {
@@ -453,17 +421,16 @@ void CViewSuDoKu::PushHelpMarks() {
         if (pShield->m_bHintUnit == hint.bUnit && pShield->m_bHintCover == hint.bCover &&
             pShield->m_bHintMark == hint.bTile &&
             pShield->m_nHintCell == hint.nCell &&
-            std::memcmp(pShield->m_anHintCand, hint.anCand, sizeof hint.anCand) == 0 &&
-            std::memcmp(pShield->m_anHintOrder, hint.anOrder, sizeof hint.anOrder) == 0)
+            std::memcmp(pShield->m_anHintCand, hint.anCand, sizeof hint.anCand) == 0)
             continue;
         pShield->m_bHintUnit = hint.bUnit;
         pShield->m_bHintCover = hint.bCover;
         pShield->m_bHintMark = hint.bTile;
         pShield->m_nHintCell = hint.nCell;
         std::memcpy(pShield->m_anHintCand, hint.anCand, sizeof hint.anCand);
-        std::memcpy(pShield->m_anHintOrder, hint.anOrder, sizeof hint.anOrder);
         InvalidateCell(nCell);
     }
+    PushHintOverlay();
     // The units' colour behind their givens and between their cells.
     InvalidateView();
 }

@@ -148,6 +148,7 @@ void CViewSuDoKu::OnPlay() {
 
 void CViewSuDoKu::OnCandidates() {
     g_bShowCandidates = !g_bShowCandidates;
+    PushHintOverlay();
     InvalidateView();
     for (int nCell = 0; nCell < 81; ++nCell) InvalidateCell(nCell);
 }

@@ -80,6 +80,12 @@ bool CViewSuDoKu::OnKeyDown(int nKeyCode, bool bShift, bool bOtherModifiers) {
         Resume(true);
         return true;
     }
+    // A step of Explain Puzzle on the board: Escape gives the game back, other keys do nothing
+    // (with Ctrl or Alt they go on to the accelerators, which the frame holds).
+    if (IsShowingExplainedStep()) {
+        if (nKeyCode == WXK_ESCAPE && !bShift && !bOtherModifiers) BackToGame();
+        return !bOtherModifiers;
+    }
     // While a creation run or a flight goes on, the board is not the player's.
     if (!GetGame() || GetGame()->IsBusy() || !m_aShield[0] || IsFlying()) return false;
     // Keys with Ctrl, Alt or the like belong to the accelerators.

@@ -1,4 +1,5 @@
 #include "view/view_sudoku.h"
+#include "view/explain_window.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -41,6 +42,7 @@ CViewSuDoKu::CViewSuDoKu()
 
 CViewSuDoKu::~CViewSuDoKu() {
     m_timerAutoFill.Stop();
+    if (m_explain.pWindow) m_explain.pWindow->Detach();
     if (m_pObserved) m_pObserved->RemoveObserver(this);
     if (m_pCanvas) m_pCanvas->DetachView();
 }
@@ -75,6 +77,7 @@ bool CViewSuDoKu::OnCreate(wxDocument* pDoc, long nFlags) {
     }
     HookCellClicks();
     HookPauseInput();
+    HookExplainInput();
     InitAccessibility();
 
     m_pObserved = GetGame();
@@ -99,6 +102,8 @@ bool CViewSuDoKu::OnCreate(wxDocument* pDoc, long nFlags) {
 }
 
 bool CViewSuDoKu::OnClose(bool bDeleteWindow) {
+    // The game itself, not a shown step, is what may be saved.
+    CloseExplainWindow();
     if (!wxView::OnClose(bDeleteWindow)) return false;
     StopAutoFill();
     Activate(false);
@@ -116,6 +121,7 @@ void CViewSuDoKu::OnSize(int nClientHeight) {
     // where they stood at the old size (a hovered square would keep its mark).
     ComputeBands(m_nHoverRow, m_nHoverCol);
     PlaceCells();
+    PushHintOverlay();
     if (m_wndLink) {
         CRect rc = geometry::LinkRect(m_nCellSize, nClientHeight);
         m_wndLink->SetSize(ToWx(rc), wxSIZE_ALLOW_MINUS_ONE);
@@ -182,6 +188,7 @@ void CViewSuDoKu::OnDraw(wxDC* pDC) {
     wxSize size = m_pCanvas->GetClientSize();
     DrawBoard(*pDC, CRect{0, 0, size.x, size.y});
     DrawKeyCursor(*pDC);
+    DrawHintLinks(*pDC);
 }
 
 // The framework's own update (hint 0 at creation) changes nothing: the game's hints come

@@ -12,11 +12,13 @@
 #include <wx/timer.h>
 #include <wx/window.h>
 
+#include "cells/hint_overlay.h"
 #include "cells/rect.h"
 #include "cells/shield_owner.h"
 #include "document/doc_observer.h"
 #include "view/cell_names.h"
 #include "engine/board.h"
+#include "explain/explainer.h"
 #include "explain/step.h"
 #include "view/step_search.h"
 #include "view/view_geometry.h"
@@ -25,6 +27,8 @@ class CDocSuDoKu;
 class CViewSuDoKu;
 class CWndShield;
 class CWndWeblink;
+class CWndExplain;
+struct CExplainLines;
 class wxMenu;
 
 // The window the view paints in, the main frame's client area. It parents the 81 cell windows
@@ -227,9 +231,20 @@ public:
     // One press of Hint: a fault, or the next step's pattern; then what it concludes; then the
     // step carried out.
     void OnHint();
-    // Game > Explain Puzzle: the steps from the board as the player has it to the end, with the
-    // rating, in a window that only reads.
+    // Game > Explain Puzzle (view_explain.cpp): the steps from the board as the player has it to
+    // the end, with the rating, in a window beside the board that does not block it.
     void OnExplainPuzzle();
+    // A step of the list on the board: the position before it with the marks of Hint's second
+    // press; meanwhile the board takes no input and the game's commands are held.
+    void ShowExplainedStep(int nStep);
+    bool IsShowingExplainedStep() const { return m_explain.nShown >= 0; }
+    int ExplainedStep() const { return m_explain.nShown; }
+    // The game back exactly as it was before the first step was shown.
+    void BackToGame();
+    CWndExplain* ExplainWindow() const { return m_explain.pWindow; }
+    const std::vector<explain::CStep>& ExplainedSteps() const { return m_explain.steps; }
+    // The game back, and the window gone (the view closes).
+    void CloseExplainWindow();
     // Marks every figure of the player's that differs from the solution, until the next move; in
     // a learning game, answers about the step to find instead (view_lesson.cpp).
     void OnCheckFigures();
@@ -241,6 +256,7 @@ public:
     // "chain node 3: 7 on"); empty when the square has no part in it.
     std::string HintWords(int nCell) const;
     bool IsHintConcluding() const { return HintStep() && m_hint.eStage == EHintStage::Conclusion; }
+    const CHintOverlay& HintOverlay() const { return m_hintOverlay; }
     // A search for a step or a path is still running off this thread.
     bool IsSearching() const { return m_stepSearch.IsRunning(); }
     int HintMarkCell() const { return m_hint.nMarkCell; }
@@ -280,13 +296,24 @@ private:
     // The search's answer to a first press: the step to show, or none known.
     void OnHintFound(const std::optional<explain::CStep>& step);
     void TakeHintStep();
-    void ShowExplainWindow(const std::string& strText);
+    void ShowExplainWindow(const CExplainLines& lines, const std::vector<explain::CStep>& steps);
+    static explain::CPosition ExplainPosition(const CBoard& board);
+    // Explain Puzzle's hold on the board's clicks and moves while it shows a step.
+    void HookExplainInput();
     // Check in a learning game: what the player has of the step, said in the status bar.
     void CheckLesson();
     void GiveOneFigure();
     // The marks of m_hint and m_abWrong into the cell windows, the unit's band into the view.
     void PushHelpMarks();
     void DrawHintUnit(wxDC& dc) const;
+    // The links and node numbers of the shown step's chains (view_hint_links.cpp): worked out
+    // from the step and the cells' candidate places, handed to every cell window, and painted
+    // over the board's gaps.
+    void BuildHintOverlay(CHintOverlay& overlay) const;
+    void PushHintOverlay();
+    void DrawHintLinks(wxDC& dc) const;
+    // For the status bar's tooltip: what the lines mean and each chain or branch in its colour.
+    std::string HintBranchWords() const;
     void HookCellClicks();
     // Binds the handlers that catch clicks, moves and keys first while paused.
     void HookPauseInput();
@@ -366,6 +393,18 @@ private:
     bool m_bShowConflicts = false;
     bool m_abConflict[81] = {};
     CHintState m_hint;
+    CHintOverlay m_hintOverlay;  // the cell windows point at it
+    // Explain Puzzle's window and the steps it lists, from the board it explained; the game as it
+    // was while a step is shown (nShown), put back whole.
+    struct CExplainState {
+        CWndExplain* pWindow = nullptr;  // a top-level window of wx's, gone when closed
+        std::vector<explain::CStep> steps;
+        CBoard start;
+        std::optional<CBoard> saved;
+        int nShown = -1;
+        bool bShownCandidates = false;  // showing a step had to show the candidates
+    };
+    CExplainState m_explain;
     CStepSearch m_stepSearch;
     bool m_abWrong[81] = {};  // Check's marks
     wxString m_strHelpStatus;

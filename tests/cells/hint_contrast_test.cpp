@@ -1,7 +1,7 @@
 // The colours of a hint against what they lie on, as contrast ratios (the luminance of sRGB,
 // (L1 + 0.05) / (L2 + 0.05)), in every colour scheme: the plain candidates, each role's digit and
 // the strike at least 3:1 against every cell background a hint can give them, each role's digit
-// 4.5:1 against its own chip; and the role chips, the strike's chip and the two kinds of unit
+// 4.5:1 against its own chip; the chains' branch colours; and the role chips, the strike's chip and the two kinds of unit
 // told apart by colour.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cells/hint_overlay.h"
 #include "cells/shield_colors.h"
 
 namespace {
@@ -62,8 +63,22 @@ TEST(HintContrast, TheStrikeStandsOutOfTheCandidatesAndEachDigitOfItsChip) {
         EXPECT_GE(Contrast(CLR_HINT_STRIKE, ShieldColors(nScheme).clrFigure), 3.0) << nScheme;
     EXPECT_GE(Contrast(CLR_HINT_STRIKE, HintChipColor(HINT_CAND_STRUCK)), 4.5);
     for (uint8_t nRole : ROLES) EXPECT_GE(Contrast(HintDigitColor(nRole), HintChipColor(nRole)), 4.5) << int(nRole);
-    // A chain node's number is black on the chip of its candidate's row.
-    for (uint8_t nRole : ROLES) EXPECT_GE(Contrast(CLR_HINT_ORDER, HintChipColor(nRole)), 4.5) << int(nRole);
+}
+
+// A chain's lines and node badges in its branch's colour: each stands out of every cell background
+// and chip it can cross, carries its white number at 4.5:1, and the branches differ in hue.
+TEST(HintContrast, BranchColoursStandOutAndDiffer) {
+    std::vector<uint32_t> aUnder = {HintChipColor(HINT_CAND_FIRST), HintChipColor(HINT_CAND_SECOND),
+                                    HintChipColor(HINT_CAND_PIVOT), HintChipColor(HINT_CAND_STRUCK), CLR_HINT_TILE};
+    for (int nScheme = 0; nScheme < COLOR_SCHEMES; ++nScheme)
+        for (uint32_t clr : CellBackgrounds(nScheme)) aUnder.push_back(clr);
+    for (int i = 0; i < HINT_BRANCH_COLOURS; ++i) {
+        for (uint32_t clrUnder : aUnder)
+            EXPECT_GE(Contrast(HintBranchColor(i), clrUnder), 3.0) << HintBranchColorName(i) << " " << std::hex << clrUnder;
+        EXPECT_GE(Contrast(HintBranchColor(i), 0xFFFFFF), 4.5) << HintBranchColorName(i);
+        for (int j = i + 1; j < HINT_BRANCH_COLOURS; ++j)
+            EXPECT_GE(ChannelDistance(HintBranchColor(i), HintBranchColor(j)), 60) << i << " " << j;
+    }
 }
 
 TEST(HintContrast, RolesAndUnitsAreToldApart) {

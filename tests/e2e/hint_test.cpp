@@ -202,7 +202,12 @@ TEST(EndToEndHint, ExplainPuzzleListsTheStepTheHintShows) {
         5000))
         << "the clipboard holds \"" << copied.strOutput << "\"";
     EXPECT_EQ(0u, copied.strOutput.find("Rating 8.8, hardest step: ")) << copied.strOutput;
+    // The click may have chosen a step's line: the first Escape then gives the game back, the
+    // next one closes the window.
     ASSERT_TRUE(session.Keys({"Escape"}));
+    if (!CSession::WaitUntil([&] { return !session.WindowTitled("Explain Puzzle"); }, 2000)) {
+        ASSERT_TRUE(session.Keys({"Escape"}));
+    }
     ASSERT_TRUE(CSession::WaitUntil([&] { return !session.WindowTitled("Explain Puzzle"); }, 5000));
     ASSERT_TRUE(session.MoveAway(*board));
 

@@ -78,10 +78,11 @@ void ExpectNoMarks(const char* szWhen) {
         EXPECT_EQ(HINT_CAND_NONE, shield.m_nHintCell) << szWhen << " " << nCell;
         for (int d = 1; d <= 9; ++d) {
             EXPECT_EQ(HINT_CAND_NONE, shield.m_anHintCand[d]) << szWhen << " " << nCell << " " << d;
-            EXPECT_EQ(0, shield.m_anHintOrder[d]) << szWhen << " " << nCell << " " << d;
         }
         EXPECT_FALSE(View().IsCheckMark(nCell)) << szWhen << " " << nCell;
+        EXPECT_EQ(nullptr, shield.m_pHintOverlay) << szWhen << " " << nCell;
     }
+    EXPECT_TRUE(View().HintOverlay().IsEmpty()) << szWhen;
 }
 
 // The game of the fixture: its givens, the figures placed so far and the candidates switched off.
@@ -340,15 +341,14 @@ TEST(ViewAssist, ExplainPuzzleListsTheStepsFromTheBoardOn) {
     FreshBoard();
     OpenPuzzle(X_WING_PUZZLE);
     ASSERT_TRUE(QueryUi(ID_GAME_EXPLAIN).bEnabled);
-    std::string strListed;
-    Dialogs().Expect("Explain Puzzle", [&](wxDialog& dialog) {
-        strListed = static_cast<CDlgExplain&>(dialog).Text().ToStdString();
-        return wxID_CLOSE;
-    });
     const int nHistory = Doc().m_nHistoryPos;
     SendCommand(ID_GAME_EXPLAIN);
-    PumpUntil([] { return Dialogs().AllAnswered(); }, 20000);
-    ASSERT_TRUE(Dialogs().AllAnswered());
+    PumpUntil([] { return View().ExplainWindow() != nullptr; }, 20000);
+    ASSERT_NE(nullptr, View().ExplainWindow());
+    const std::string strListed = View().ExplainWindow()->Text().utf8_string();
+    View().ExplainWindow()->Close();
+    Pump();
+    EXPECT_EQ(nullptr, View().ExplainWindow());
     EXPECT_EQ(nHistory, Doc().m_nHistoryPos) << "explaining changed the game";
     EXPECT_EQ(0u, strListed.find("Rating ")) << strListed;
 
