@@ -10,7 +10,6 @@
 #include <wx/tooltip.h>
 
 #include <cstring>
-#include <sstream>
 #include <string>
 
 #include "app/app_sudoku.h"
@@ -26,6 +25,7 @@
 #include "explain/explainer.h"
 #include "explain/step_text.h"
 #include "harness.h"
+#include "hint_boards.h"
 #include "tests/support/hint_fixture.h"
 #include "view/explain_window.h"
 #include "view/view_sudoku.h"
@@ -33,6 +33,11 @@
 
 using namespace harness;
 using namespace view_support;
+using hint_boards::ALS_XY_WING_BOARD;
+using hint_boards::BoardOf;
+using hint_boards::OpenHintBoard;
+using hint_boards::PressHint;
+using hint_boards::W_WING_BOARD;
 
 namespace {
 
@@ -42,30 +47,12 @@ constexpr const char* NO_STEP_PUZZLE =
 // Two solutions: the 5s and 4s of rows 7 and 8, columns 4 and 9, can swap.
 constexpr const char* TWO_SOLUTIONS =
     "534678912672195348198342567859761423426853791713924856961.3728.287.1963.345286179";
-// A board whose next step is a W-Wing that removes 4 from r4c9: "=d" a figure, else the cell's
-// candidates.
-constexpr const char* W_WING_BOARD =
-    "=8 =5 79 26 46 24 79 =3 =1 46 169 12469 15 =7 =3 2489 469 458 37 136 12467 =8 15 =9 247 467 45 45 =2 =3 =7 "
-    "59 458 =6 =1 489 =9 =7 468 =3 46 =1 48 =5 =2 456 168 1468 569 =2 458 4789 479 =3 =1 89 89 =4 =3 =7 =5 =2 =6 "
-    "=2 =4 =5 19 19 =6 =3 =8 =7 37 36 67 25 =8 25 =1 49 49";
-// A board whose next step is an ALS-XY-Wing that removes 6 from r3c8.
-constexpr const char* ALS_XY_WING_BOARD =
-    "789 289 =6 =4 278 =1 =5 =3 279 =3 248 478 =5 2678 =9 2468 467 =1 145789 124589 14789 268 =3 268 2468 4679 "
-    "24679 =2 49 =5 168 1689 68 =7 149 =3 189 =3 189 =7 =4 =5 16 =2 69 =6 =7 149 12 129 =3 14 =5 =8 145 =6 134 =9 "
-    "12 =7 1234 =8 245 14789 1489 134789 1268 =5 268 12346 1467 2467 1578 158 =2 =3 168 =4 =9 167 567";
-
 // Its 27th explained step is an X-Wing on 1 that removes four candidates.
 constexpr const char* X_WING_PUZZLE =
     ".5..3..7...7...8..6.42.75.9..........7.5.6.4.5.28.97.3..6...2....5.9.4..72.....96";
 
 std::string Status() {
     return Frame().GetStatusBar()->GetStatusText(0).ToStdString();
-}
-
-// One press of Hint, and the wait for a search off the user-interface thread.
-void PressHint() {
-    SendCommand(ID_GAME_HINT);
-    PumpUntil([] { return !View().IsSearching(); }, 20000);
 }
 
 void ExpectNoMarks(const char* szWhen) {
@@ -83,19 +70,6 @@ void ExpectNoMarks(const char* szWhen) {
         EXPECT_EQ(nullptr, shield.m_pHintOverlay) << szWhen << " " << nCell;
     }
     EXPECT_TRUE(View().HintOverlay().IsEmpty()) << szWhen;
-}
-
-// The game of the fixture: its givens, the figures placed so far and the candidates switched off.
-void OpenHintBoard(const test_support::CHintBoard& board) {
-    std::string strGivens;
-    for (int n : board.anGivens) strGivens += static_cast<char>('0' + n);
-    OpenPuzzle(strGivens);
-    CBoard& game = Doc().m_board;
-    for (int nCell = 0; nCell < 81; ++nCell) {
-        game.m_aCells[nCell] = board.anCells[nCell];
-        for (int d = 1; d <= 9; ++d) game.m_abEnabled[nCell][d] = !((board.anDisabled[nCell] >> d) & 1);
-    }
-    Doc().UpdateAllViews(HINT_CELLS_CHANGED);
 }
 
 }  // namespace
@@ -159,22 +133,6 @@ TEST(ViewAssist, ThreePressesShowThePatternThenWhatItConcludesThenTakeIt) {
     for (int i = 1; i < nConclusions; ++i) SendCommand(wxID_UNDO);
     for (const explain::CCandidate& gone : want.eliminate)
         EXPECT_TRUE(Doc().m_board.m_abEnabled[gone.nCell][gone.nDigit]) << gone.nCell;
-}
-
-// A board written as "=d" for a figure (a given) and the candidates of every empty cell.
-test_support::CHintBoard BoardOf(const char* szCells) {
-    test_support::CHintBoard board;
-    std::istringstream cells(szCells);
-    std::string strCell;
-    for (int nCell = 0; nCell < 81 && cells >> strCell; ++nCell) {
-        if (strCell[0] == '=') {
-            board.anGivens[nCell] = board.anCells[nCell] = strCell[1] - '0';
-            continue;
-        }
-        board.anDisabled[nCell] = 0x3FE;
-        for (char ch : strCell) board.anDisabled[nCell] &= ~(1u << (ch - '0'));
-    }
-    return board;
 }
 
 std::string ToolTip() {
